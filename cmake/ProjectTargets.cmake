@@ -1,0 +1,77 @@
+# Helpers that keep each folder's CMakeLists.txt to a line or two.
+
+set(PROJECT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
+
+function(project_warnings target)
+  target_compile_options(${target} PRIVATE ${PROJECT_WARNINGS})
+  if(WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# add_project_subdirectories(root): add_subdirectory for every folder below root that has a
+# CMakeLists.txt, outermost first; a folder whose parent has one is left to that parent.
+function(add_project_subdirectories root)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${root})
+    return()
+  endif()
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file ${lists})
+    get_filename_component(dir ${list_file} DIRECTORY)
+    get_filename_component(parent ${dir} DIRECTORY)
+    if(EXISTS ${parent}/CMakeLists.txt AND NOT parent STREQUAL CMAKE_SOURCE_DIR)
+      continue()
+    endif()
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# folder_library(NAME name [DEPS ...] [PRIVATE_DEPS ...]): a static library of every .cpp in
+# the calling folder (not below it). Headers are included as "engine/core/object.hpp" from the
+# source root.
+function(folder_library)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${ARG_NAME} STATIC ${sources})
+  target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  project_warnings(${ARG_NAME})
+endfunction()
+
+# link_whole(target lib ...): links every object of the given project libraries, so that
+# components that register themselves by a static object are present even when no code names them.
+function(link_whole target)
+  foreach(lib ${ARGN})
+    target_link_libraries(${target} PRIVATE ${lib})
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+  endforeach()
+endfunction()
+
+# folder_tests(NAME name LIBS ...): one GoogleTest program of every .cpp in the calling folder,
+# registered with CTest case by case. Tests run with the source root as working directory.
+function(folder_tests)
+  cmake_parse_arguments(ARG "" "NAME" "LIBS;DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  link_whole(${ARG_NAME} ${ARG_LIBS})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${ARG_NAME} PRIVATE SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+  project_warnings(${ARG_NAME})
+  gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# folder_bench(NAME name LIBS ...): one Google Benchmark program of every .cpp in the folder.
+function(folder_bench)
+  cmake_parse_arguments(ARG "" "NAME" "LIBS;DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  link_whole(${ARG_NAME} ${ARG_LIBS})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${ARG_NAME} PRIVATE SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+  project_warnings(${ARG_NAME})
+  set_property(GLOBAL APPEND PROPERTY PROJECT_BENCHMARKS ${ARG_NAME})
+endfunction()
