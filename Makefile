@@ -27,3 +27,6 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+fuzz: configure
+	@bash scripts/fuzz.sh $(BUILD)
