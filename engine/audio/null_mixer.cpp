@@ -1,0 +1,64 @@
+#include "engine/audio/null_mixer.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+namespace engine {
+
+std::shared_ptr<AudioClip> NullMixer::load(const std::filesystem::path& file, std::string name) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  ++loads_;
+  return std::make_shared<AudioClip>(std::move(name));
+}
+
+VoiceId NullMixer::start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+  if (!clip) return 0;
+  VoiceId id = nextId_++;
+  playing_.push_back({id, clip->name(), loop});
+  events_.push_back({MixerEvent::Kind::Start, id, clip->name(), volume, loop});
+  return id;
+}
+
+void NullMixer::stop(VoiceId voice) {
+  if (!find(voice)) return;
+  events_.push_back({MixerEvent::Kind::Stop, voice, clipOf(voice)});
+  std::erase_if(playing_, [voice](const Voice& v) { return v.id == voice; });
+}
+
+void NullMixer::setVolume(VoiceId voice, float volume) {
+  if (!find(voice)) return;
+  events_.push_back({MixerEvent::Kind::Volume, voice, clipOf(voice), volume});
+}
+
+void NullMixer::setLooping(VoiceId voice, bool loop) {
+  auto it = std::find_if(playing_.begin(), playing_.end(), [voice](const Voice& v) { return v.id == voice; });
+  if (it == playing_.end()) return;
+  it->loop = loop;
+  events_.push_back({MixerEvent::Kind::Looping, voice, it->clip, 0, loop});
+}
+
+bool NullMixer::isPlaying(VoiceId voice) const { return find(voice) != nullptr; }
+
+void NullMixer::finishOneShots() {
+  std::erase_if(playing_, [](const Voice& v) { return !v.loop; });
+}
+
+std::vector<MixerEvent> NullMixer::starts() const {
+  std::vector<MixerEvent> out;
+  std::copy_if(events_.begin(), events_.end(), std::back_inserter(out),
+               [](const MixerEvent& e) { return e.kind == MixerEvent::Kind::Start; });
+  return out;
+}
+
+const NullMixer::Voice* NullMixer::find(VoiceId id) const {
+  auto it = std::find_if(playing_.begin(), playing_.end(), [id](const Voice& v) { return v.id == id; });
+  return it == playing_.end() ? nullptr : &*it;
+}
+
+std::string NullMixer::clipOf(VoiceId id) const {
+  const Voice* v = find(id);
+  return v ? v->clip : std::string();
+}
+
+}  // namespace engine
