@@ -1,0 +1,81 @@
+#include "engine/core/preferences.hpp"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/atomic_file.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/core/resources.hpp"
+
+namespace engine::preferences {
+namespace {
+
+// Stored as {"key": {"int": 3}} so that the kind survives the round trip.
+struct Store {
+  std::optional<nlohmann::json> values;
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+std::filesystem::path file() { return paths::dataDir() / "prefs.json"; }
+
+nlohmann::json& values() {
+  auto& s = store();
+  if (!s.values) {
+    s.values = nlohmann::json::object();
+    if (auto text = resources::readFile(file())) {
+      auto parsed = nlohmann::json::parse(*text, nullptr, false);
+      if (parsed.is_object()) {
+        s.values = std::move(parsed);
+      } else {
+        log::error("preferences file ", file().string(), " is damaged; starting with empty preferences");
+      }
+    }
+  }
+  return *s.values;
+}
+
+const nlohmann::json* typed(std::string_view key, const char* kind) {
+  auto& v = values();
+  auto it = v.find(key);
+  if (it == v.end() || !it->is_object()) return nullptr;
+  auto k = it->find(kind);
+  return k == it->end() ? nullptr : &*k;
+}
+
+void put(std::string_view key, const char* kind, nlohmann::json value) {
+  values()[std::string(key)] = nlohmann::json{{kind, std::move(value)}};
+}
+
+}  // namespace
+
+int getInt(std::string_view key, int fallback) {
+  auto v = typed(key, "int");
+  return v && v->is_number_integer() ? v->get<int>() : fallback;
+}
+float getFloat(std::string_view key, float fallback) {
+  auto v = typed(key, "float");
+  return v && v->is_number() ? v->get<float>() : fallback;
+}
+std::string getString(std::string_view key, std::string_view fallback) {
+  auto v = typed(key, "string");
+  return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
+}
+void setInt(std::string_view key, int value) { put(key, "int", value); }
+void setFloat(std::string_view key, float value) { put(key, "float", value); }
+void setString(std::string_view key, std::string_view value) { put(key, "string", std::string(value)); }
+bool hasKey(std::string_view key) { return values().contains(key); }
+void deleteKey(std::string_view key) {
+  auto& v = values();
+  if (auto it = v.find(key); it != v.end()) v.erase(it);
+}
+void deleteAll() { values() = nlohmann::json::object(); }
+bool save() { return files::writeAtomic(file(), values().dump(2)); }
+void reload() { store().values.reset(); }
+
+}  // namespace engine::preferences
