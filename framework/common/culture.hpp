@@ -1,0 +1,41 @@
+#pragma once
+// Numbers and dates the way the tables, the saves and the preferences write them ("en-US"):
+// integers with an optional sign, decimal numbers with ".", dates as "3/7/2024 9:05:33 PM".
+// Nothing here reads the process locale, so a machine set to a comma-decimal language still
+// reads "1.5" as one and a half.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorn::Common::culture {
+
+// Leading and trailing blanks are allowed, as the tables' authors sometimes leave them.
+std::optional<int32_t> parseInt(std::string_view text);
+std::optional<int64_t> parseInt64(std::string_view text);
+// Finite values only: "inf" or "nan" in a table is a typing error, not a number.
+std::optional<double> parseDouble(std::string_view text);
+std::optional<float> parseFloat(std::string_view text);
+
+std::string formatInt(int64_t value);
+// The shortest text that reads back as the same value ("0.85", "12", "-3.5").
+std::string formatDouble(double value);
+std::string formatFloat(float value);
+
+// A calendar date and time of day, without a time zone.
+struct DateTime {
+  int year = 1, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+
+  bool isValid() const;
+  auto operator<=>(const DateTime&) const = default;
+};
+
+// The general date-and-time form: month/day/year, 12-hour clock with minutes and seconds, AM/PM.
+std::string formatGeneralDate(const DateTime& value);
+// Reads the general form back; nullopt for anything else (or a date that does not exist).
+std::optional<DateTime> parseGeneralDate(std::string_view text);
+
+int daysInMonth(int year, int month);
+
+}  // namespace vorn::Common::culture

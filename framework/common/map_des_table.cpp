@@ -1,0 +1,61 @@
+#include <string>
+
+#include "framework/common/table_readers.hpp"
+#include "framework/common/xml_table.hpp"
+
+namespace vorn::Common {
+namespace {
+
+// Lists of this table are empty when their first piece is empty.
+bool startsEmpty(const std::vector<std::string_view>& pieces) { return pieces.front().empty(); }
+
+std::vector<int> intListOf(const XmlElement& item, const char* attribute) {
+  std::vector<int> out;
+  auto pieces = splitPieces(item.text(attribute), ',');
+  if (startsEmpty(pieces)) return out;
+  for (std::string_view p : pieces) out.push_back(item.toInteger(attribute, p));
+  return out;
+}
+
+std::vector<std::string> textListOf(const XmlElement& item, const char* attribute) {
+  std::vector<std::string> out;
+  auto pieces = splitPieces(item.text(attribute), ',');
+  if (startsEmpty(pieces)) return out;
+  for (std::string_view p : pieces) out.emplace_back(p);
+  return out;
+}
+
+// "101,102/103": one integer list per group.
+std::vector<std::vector<int>> groupsOf(const XmlElement& item, const char* attribute) {
+  std::vector<std::vector<int>> out;
+  auto groups = splitPieces(item.text(attribute), '/');
+  if (startsEmpty(groups)) return out;
+  for (std::string_view g : groups) {
+    std::vector<int>& list = out.emplace_back();
+    for (std::string_view p : splitPieces(g, ',')) list.push_back(item.toInteger(attribute, p));
+  }
+  return out;
+}
+
+}  // namespace
+
+void readMapDesTable(MapDesTable& dic, std::string_view xml, const std::string& file) {
+  XmlTable table(xml, file);
+  table.root("Msg").forEachChild("Item", [&](const XmlElement& item) {
+    MapDes des;
+    des.name = item.text("id");
+    des.mapName = item.text("mapName");
+    des.monsterAtk = intListOf(item, "monsterAtk");
+    des.monsterDef = intListOf(item, "monsterDef");
+    des.monsterName = textListOf(item, "monsterName");
+    des.monsterIcon = des.monsterName;
+    des.foodId = intListOf(item, "foodid");
+    int k = 0;
+    for (auto& group : groupsOf(item, "monsterfoodId")) des.MonsterfoodId.tryAdd(k++, std::move(group));
+    des.m_shopName = textListOf(item, "shopName");
+    des.m_shopIdex = groupsOf(item, "shopIndex");
+    dic.tryAdd(static_cast<int>(dic.size()), std::move(des));
+  });
+}
+
+}  // namespace vorn::Common

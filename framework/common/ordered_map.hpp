@@ -1,0 +1,97 @@
+#pragma once
+// A hash map that remembers the order its keys were added in. The data tables are looked up by
+// key, yet screens list them "in the table's order", so both views of a table are needed.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace vorn::Common {
+
+namespace detail {
+// Lets string-keyed tables be searched with a string_view without building a std::string.
+struct TransparentStringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class K>
+struct IndexOf {
+  using type = std::unordered_map<K, size_t>;
+};
+template <>
+struct IndexOf<std::string> {
+  using type = std::unordered_map<std::string, size_t, TransparentStringHash, std::equal_to<>>;
+};
+}  // namespace detail
+
+template <class K, class V>
+class OrderedMap {
+ public:
+  using value_type = std::pair<K, V>;
+  using iterator = typename std::vector<value_type>::iterator;
+  using const_iterator = typename std::vector<value_type>::const_iterator;
+
+  // Adds a new key; false (and nothing changed) when the key is already there.
+  bool tryAdd(K key, V value) {
+    auto [it, added] = m_index.try_emplace(key, m_entries.size());
+    if (!added) return false;
+    m_entries.emplace_back(std::move(key), std::move(value));
+    return true;
+  }
+
+  // Adds or replaces, keeping the place of an existing key.
+  V& set(K key, V value) {
+    if (V* found = find(key)) return *found = std::move(value);
+    tryAdd(key, std::move(value));
+    return m_entries.back().second;
+  }
+
+  template <class Key>
+  V* find(const Key& key) {
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+  }
+  template <class Key>
+  const V* find(const Key& key) const {
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+  }
+  template <class Key>
+  bool contains(const Key& key) const { return m_index.find(key) != m_index.end(); }
+
+  // Removes a key and keeps the order of the others.
+  bool erase(const K& key) {
+    auto it = m_index.find(key);
+    if (it == m_index.end()) return false;
+    size_t pos = it->second;
+    m_index.erase(it);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(pos));
+    for (size_t i = pos; i < m_entries.size(); ++i) m_index[m_entries[i].first] = i;
+    return true;
+  }
+
+  void clear() {
+    m_entries.clear();
+    m_index.clear();
+  }
+  void reserve(size_t n) {
+    m_entries.reserve(n);
+    m_index.reserve(n);
+  }
+
+  size_t size() const { return m_entries.size(); }
+  bool empty() const { return m_entries.empty(); }
+  iterator begin() { return m_entries.begin(); }
+  iterator end() { return m_entries.end(); }
+  const_iterator begin() const { return m_entries.begin(); }
+  const_iterator end() const { return m_entries.end(); }
+
+ private:
+  std::vector<value_type> m_entries;
+  typename detail::IndexOf<K>::type m_index;
+};
+
+}  // namespace vorn::Common
