@@ -1,0 +1,139 @@
+// Building objects from prefab JSON: fields, references, nesting and the errors bad data gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/application.hpp"
+#include "engine/core/component_registry.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/prefab.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct Step {
+  int m_type = -1;
+  std::string m_param;
+  static void reflect(Fields<Step>& f) { f.add("m_type", &Step::m_type).add("m_param", &Step::m_param); }
+};
+
+class BaseWidget : public Component {
+ public:
+  bool m_visible = true;
+  static void reflect(Fields<BaseWidget>& f) { f.add("m_visible", &BaseWidget::m_visible); }
+};
+
+class Door : public BaseWidget {
+ public:
+  float m_speed = 1;
+  Color m_tint;
+  Vec2 m_offset;
+  std::vector<Step> m_steps;
+  Ref<GameObject> m_target;
+  Ref<Door> m_partner;
+  float speedAtAwake = -1;
+  static void reflect(Fields<Door>& f) {
+    f.inherit<BaseWidget>()
+        .add("m_speed", &Door::m_speed)
+        .add("m_tint", &Door::m_tint)
+        .add("m_offset", &Door::m_offset)
+        .add("m_steps", &Door::m_steps)
+        .add("m_target", &Door::m_target)
+        .add("m_partner", &Door::m_partner);
+  }
+
+ protected:
+  void awake() override { speedAtAwake = m_speed; }
+};
+
+}  // namespace
+
+ENGINE_COMPONENT_NAMED(Door, "TestDoor")
+
+namespace {
+
+struct LogCapture {
+  std::vector<std::string> errors;
+  int id;
+  LogCapture() {
+    id = log::addSink([this](LogLevel l, std::string_view m) {
+      if (l == LogLevel::Error) errors.emplace_back(m);
+    });
+  }
+  ~LogCapture() { log::removeSink(id); }
+};
+
+}  // namespace
+
+TEST(Prefab, BuildsTheTreeWithFieldsAndReferencesBeforeAwake) {
+  Application app;
+  auto prefab = prefabs::parse("test/door", R"({
+    "name": "Root", "position": [1, 2],
+    "components": [{"type": "TestDoor", "m_speed": 2.5, "m_visible": false, "m_tint": "#FF000080",
+                    "m_offset": [3, 4], "m_steps": [{"m_type": 5, "m_param": "a"}],
+                    "m_target": "Frame/Leaf", "m_partner": "Frame"}],
+    "children": [{"name": "Frame", "active": false,
+                  "components": [{"type": "TestDoor"}],
+                  "children": [{"name": "Leaf"}]}]
+  })");
+  ASSERT_TRUE(prefab);
+  LogCapture logs;
+  GameObject* root = instantiate(*prefab);
+  ASSERT_TRUE(root);
+  EXPECT_TRUE(logs.errors.empty());
+  auto* door = root->getComponent<Door>();
+  ASSERT_TRUE(door);
+  EXPECT_FLOAT_EQ(door->speedAtAwake, 2.5f);
+  EXPECT_FALSE(door->m_visible);
+  EXPECT_NEAR(door->m_tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(door->m_offset, (Vec2{3, 4}));
+  ASSERT_EQ(door->m_steps.size(), 1u);
+  EXPECT_EQ(door->m_steps[0].m_param, "a");
+  EXPECT_EQ(door->m_target.get(), root->find("Frame/Leaf"));
+  EXPECT_EQ(door->m_partner.get(), root->find("Frame")->getComponent<Door>());
+  EXPECT_FALSE(root->find("Frame")->activeSelf());
+  EXPECT_EQ(root->transform().localPosition(), (Vec2{1, 2}));
+}
+
+struct BadPrefabCase {
+  const char* name;
+  const char* json;
+  const char* expectedInError;
+};
+
+TEST(Prefab, BadDataIsReportedWithFileObjectAndFieldAndTheRestIsBuilt) {
+  const std::vector<BadPrefabCase> cases = {
+      {"unknown component", R"({"name": "A", "components": [{"type": "NoSuchThing"}], "children": [{"name": "B"}]})",
+       "bad/prefab: object 'A': component 'NoSuchThing': unknown component type"},
+      {"bad field value", R"({"name": "A", "components": [{"type": "TestDoor", "m_speed": "fast"}]})",
+       "object 'A': component 'TestDoor': field 'm_speed': expected a number"},
+      {"unknown field", R"({"name": "A", "components": [{"type": "TestDoor", "m_spede": 1}]})",
+       "field 'm_spede': unknown field"},
+      {"dangling reference", R"({"name": "A", "components": [{"type": "TestDoor", "m_target": "Nope"}]})",
+       "reference 'Nope' names no such object or component"},
+      {"bad colour", R"({"name": "A", "components": [{"type": "TestDoor", "m_tint": "#GG0000"}]})",
+       "field 'm_tint': expected a colour"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application app;
+    auto prefab = prefabs::parse("bad/prefab", c.json);
+    ASSERT_TRUE(prefab);
+    LogCapture logs;
+    GameObject* root = instantiate(*prefab);
+    ASSERT_TRUE(root);
+    ASSERT_FALSE(logs.errors.empty());
+    EXPECT_NE(logs.errors[0].find(c.expectedInError), std::string::npos) << logs.errors[0];
+  }
+}
+
+TEST(Prefab, InvalidJsonIsNullAndLogged) {
+  LogCapture logs;
+  EXPECT_FALSE(prefabs::parse("broken", "{ not json"));
+  ASSERT_EQ(logs.errors.size(), 1u);
+  EXPECT_NE(logs.errors[0].find("broken"), std::string::npos);
+  EXPECT_FALSE(prefabs::load("Prefabs/does/not/exist"));
+  EXPECT_FALSE(prefabs::load("../../etc/passwd"));
+}
