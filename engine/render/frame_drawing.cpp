@@ -1,0 +1,65 @@
+#include "engine/render/frame_drawing.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/render/sdl_renderer.hpp"
+
+namespace engine::drawing {
+namespace {
+
+struct Layer {
+  int handle;
+  int order;
+  DrawFunction draw;
+};
+
+struct State {
+  std::vector<Layer> layers;
+  int nextHandle = 1;
+  Renderer* main = nullptr;
+  std::unique_ptr<SdlRenderer> offscreen;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+int addLayer(int order, DrawFunction draw) {
+  auto& s = state();
+  int handle = s.nextHandle++;
+  auto at = std::upper_bound(s.layers.begin(), s.layers.end(), order,
+                             [](int o, const Layer& layer) { return o < layer.order; });
+  s.layers.insert(at, Layer{handle, order, std::move(draw)});
+  return handle;
+}
+
+void removeLayer(int handle) {
+  auto& layers = state().layers;
+  std::erase_if(layers, [&](const Layer& l) { return l.handle == handle; });
+}
+
+void drawFrame(Renderer& renderer, Color clear) {
+  renderer.beginFrame(clear);
+  // A layer may add or remove layers while drawing; walk a copy of the handles.
+  const auto layers = state().layers;
+  for (const auto& layer : layers) layer.draw(renderer);
+  renderer.endFrame();
+}
+
+void setMainRenderer(Renderer* renderer) { state().main = renderer; }
+Renderer* mainRenderer() { return state().main; }
+
+bool captureScreenshot(const std::filesystem::path& file) {
+  auto& s = state();
+  if (!s.offscreen) s.offscreen = SdlRenderer::createOffscreen();
+  if (!s.offscreen) return false;
+  drawFrame(*s.offscreen);
+  return s.offscreen->saveScreenshot(file);
+}
+
+}  // namespace engine::drawing
