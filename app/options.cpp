@@ -1,0 +1,67 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace game_app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc{} && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.frames) || o.frames < 0) return error = "--frames takes a whole number", std::nullopt;
+    } else if (a == "--dt") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 1)) return error = "--dt takes seconds in (0, 1]", std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string usage() {
+  return "usage: game [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--assets DIR]\n"
+         "            [--script FILE] [--screenshot OUT.png]\n"
+         "  --headless      no window and no sound device; frames run with a fixed dt\n"
+         "  --frames N      headless: run N frames (after the script, if any)\n"
+         "  --dt SECONDS    headless: length of one frame (default 1/60)\n"
+         "  --data-dir DIR  where saves, preferences and analytics go (default ~/.local/share/harrowdeep)\n"
+         "  --assets DIR    the content pack (default: the assets folder of the source tree)\n"
+         "  --script FILE   headless: run the steps of FILE, one a line; exits non-zero on a failed step\n"
+         "  --screenshot F  headless: write the last frame to F as PNG\n";
+}
+
+}  // namespace game_app

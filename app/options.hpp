@@ -1,0 +1,24 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game_app {
+
+struct Options {
+  bool headless = false;
+  int frames = -1;  // headless: frames to run when there is no script (-1: until the script ends, else 600)
+  float dt = 1.0f / 60.0f;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string script;
+  std::string screenshot;
+  bool help = false;
+};
+
+// Parses argv; on a bad command line returns nullopt and fills error.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+}  // namespace game_app
