@@ -9,6 +9,7 @@
 
 #include "framework/common/cinema_data.hpp"
 #include "framework/common/control_bench_data.hpp"
+#include "framework/common/data_error.hpp"
 #include "framework/common/daily_sign_data.hpp"
 #include "framework/common/map_des.hpp"
 #include "framework/common/material_data.hpp"
