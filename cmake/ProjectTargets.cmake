@@ -55,7 +55,8 @@ function(link_whole target)
     if(NOT kind STREQUAL "STATIC_LIBRARY")
       continue()
     endif()
-    target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+    # One option per library: CMake drops repeated options, so the switches must not stand alone.
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
   endforeach()
 endfunction()
 
