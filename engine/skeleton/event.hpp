@@ -1,0 +1,25 @@
+#pragma once
+// Named moments of an animation ("hit", "playsound", "shoot"...). The skeleton declares each name
+// once with default payloads; a keyed event may override them.
+#include <string>
+
+namespace engine {
+
+struct EventData {
+  std::string name;
+  int intValue = 0;
+  float floatValue = 0;
+  std::string stringValue;
+};
+
+struct Event {
+  const EventData* data = nullptr;
+  float time = 0;  // seconds into the animation
+  int intValue = 0;
+  float floatValue = 0;
+  std::string stringValue;
+
+  const std::string& name() const { return data->name; }
+};
+
+}  // namespace engine
