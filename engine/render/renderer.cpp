@@ -123,7 +123,8 @@ void Renderer::drawText(const TextLayout& layout, const QuadFrame& frame, Color 
     for (; i < layout.glyphs.size() && layout.glyphs[i].page == page; ++i) {
       const PlacedGlyph& g = layout.glyphs[i];
       QuadFrame box = frame.sub(g.box);
-      buildSimpleMesh(mesh_, box, g.uv, g.color * tint);
+      // Marked-up colours stay as written; only the tint's alpha fades them.
+      buildSimpleMesh(mesh_, box, g.uv, g.fromMarkup ? g.color.withAlpha(g.color.a * tint.a) : g.color * tint);
     }
     submit(page, mesh_);
   }

@@ -52,6 +52,8 @@ class Renderer {
   void drawImage(TextureId texture, const QuadFrame& frame, Color color, Rect uv = kFullUv);
   void drawSliced(TextureId texture, const QuadFrame& frame, Color color, bool fillCenter = true, Rect uv = kFullUv);
   void drawFilled(TextureId texture, const QuadFrame& frame, Color color, const ImageFill& fill, Rect uv = kFullUv);
+  // Glyphs take their colour times the tint; glyphs coloured by markup keep their colour and
+  // take only the tint's alpha.
   virtual void drawText(const TextLayout& layout, const QuadFrame& frame, Color tint);
   // A box that says which image is missing; drawn instead of any image whose file is absent.
   virtual void drawPlaceholder(const QuadFrame& frame, std::string_view label);

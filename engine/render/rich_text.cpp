@@ -126,7 +126,7 @@ struct StyleStack {
     bool baseBold = base.style == FontStyle::Bold || base.style == FontStyle::BoldAndItalic;
     bool baseItalic = base.style == FontStyle::Italic || base.style == FontStyle::BoldAndItalic;
     return {cp, colors.empty() ? base.color : colors.back(), sizes.empty() ? base.size : sizes.back(),
-            withFlags(baseBold || bold > 0, baseItalic || italic > 0), index, !sizes.empty()};
+            withFlags(baseBold || bold > 0, baseItalic || italic > 0), index, !sizes.empty(), !colors.empty()};
   }
 };
 

@@ -18,7 +18,8 @@ struct StyledChar {
   int size = 0;
   FontStyle style = FontStyle::Normal;
   int sourceIndex = 0;  // index of the code point in the text without markup
-  bool sizedByTag = false;  // inside <size=N>: best fit leaves it alone
+  bool sizedByTag = false;   // inside <size=N>: best fit leaves it alone
+  bool coloredByTag = false;  // inside <color=...>: keeps its colour when the text is tinted
 };
 
 struct TextBaseStyle {

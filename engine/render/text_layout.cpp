@@ -240,7 +240,7 @@ void layoutText(std::string_view text, const TextSettings& s, Vec2 extents, Text
       const Glyph& g = fonts::glyphImage(c.codepoint, shaper.sizeOf(c), c.style);
       if (g.image.page != kNoTexture) {
         Rect box{pen + g.minX, baseline - g.maxY, static_cast<float>(g.maxX - g.minX), static_cast<float>(g.maxY - g.minY)};
-        out.glyphs.push_back({box, g.image.uv, g.image.page, c.color});
+        out.glyphs.push_back({box, g.image.uv, g.image.page, c.color, c.coloredByTag});
       }
       pen += g.advance;
     }

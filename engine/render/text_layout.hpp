@@ -37,6 +37,7 @@ struct PlacedGlyph {
   Rect uv;   // normalised coordinates in its page
   TextureId page = kNoTexture;
   Color color;
+  bool fromMarkup = false;  // coloured by a <color> tag
 };
 
 struct TextLine {

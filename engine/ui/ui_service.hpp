@@ -1,0 +1,23 @@
+#pragma once
+// The UI's part of the frame: at the start of each frame the layout pass and the pointer
+// events, and a draw layer that lays out again (code may have changed things since) and draws
+// the canvases above the world. Made on first use by Application::service<UiService>().
+#include "engine/core/service.hpp"
+#include "engine/ui/event_system.hpp"
+
+namespace engine::ui {
+
+class UiService : public Service {
+ public:
+  UiService();
+  ~UiService() override;
+
+  void input() override;
+  EventSystem& events() { return events_; }
+
+ private:
+  EventSystem events_;
+  int drawLayer_ = 0;
+};
+
+}  // namespace engine::ui
