@@ -1,0 +1,56 @@
+#pragma once
+// The state of turning a Graph back into typed C++ values (see codec.hpp).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/nrbf/graph.hpp"
+#include "engine/nrbf/result.hpp"
+
+namespace engine::nrbf {
+
+class Decoder {
+ public:
+  // Typed values are trees: a graph deeper than this, or one that loops back on itself, cannot be
+  // one and is refused.
+  static constexpr int kMaxDepth = 512;
+
+  explicit Decoder(const Graph& graph) : graph_(graph), active_(graph.nodeCount(), 0) {}
+
+  const Graph& graph() const { return graph_; }
+
+  // Marks an object as being decoded for as long as the guard lives.
+  class Visit {
+   public:
+    Visit(Decoder& decoder, std::uint32_t node);
+    ~Visit();
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
+
+   private:
+    Decoder& decoder_;
+    std::uint32_t node_;
+  };
+
+  // The class node the value refers to; fails unless it is one and, when `name` is given, of that class.
+  std::uint32_t classNode(const Value& value, std::string_view name = {}) const;
+  // The same for classes whose name starts with `prefix` (generic types such as List`1[[...]]).
+  std::uint32_t classNodeWithPrefix(const Value& value, std::string_view prefix) const;
+  std::uint32_t arrayNode(const Value& value) const;
+  std::int64_t integer(const Value& value, std::int64_t min, std::int64_t max) const;
+  std::uint64_t unsignedInteger(const Value& value, std::uint64_t max) const;
+  // The primitive of that exact type.
+  const Value& primitive(const Value& value, PrimitiveType type) const;
+
+  // "null", "Int32 value", "string", "class TaskData", "array".
+  std::string describe(const Value& value) const;
+  [[noreturn]] void fail(const std::string& message) const { throw Failure(message); }
+
+ private:
+  const Graph& graph_;
+  std::vector<std::uint8_t> active_;
+  int depth_ = 0;
+};
+
+}  // namespace engine::nrbf

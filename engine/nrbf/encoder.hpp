@@ -1,0 +1,52 @@
+#pragma once
+// The state of turning typed C++ values into a Graph (see codec.hpp).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/nrbf/graph.hpp"
+
+namespace engine::nrbf {
+
+// One distinct address per C++ type, to key per-type caches without RTTI.
+template <class T>
+struct TypeKey {
+  static constexpr char id = 0;
+};
+template <class T>
+constexpr const void* typeKey() {
+  return &TypeKey<T>::id;
+}
+
+class Encoder {
+ public:
+  explicit Encoder(Graph& graph) : graph_(graph) {}
+
+  Graph& graph() { return graph_; }
+
+  // A reference to the string node of this text; equal texts share one node, so the file stores each
+  // string once.
+  Value string(std::string_view text);
+
+  // The metadata index made for a C++ type, or Graph::kNoNode before the first object of it.
+  std::uint32_t classFor(const void* key) const;
+  std::uint32_t addClassFor(const void* key, ClassInfo info);
+
+  // One object per key shared by every user (.NET's default comparers are singletons).
+  std::uint32_t sharedNode(const std::string& key) const;
+  void rememberShared(const std::string& key, std::uint32_t node) { shared_.emplace(key, node); }
+
+  // Member values wait here while a class's members are encoded, nested classes stacked on top.
+  std::vector<Value>& scratch() { return scratch_; }
+
+ private:
+  Graph& graph_;
+  std::unordered_map<std::string, std::uint32_t> strings_;
+  std::unordered_map<const void*, std::uint32_t> classes_;
+  std::unordered_map<std::string, std::uint32_t> shared_;
+  std::vector<Value> scratch_;
+};
+
+}  // namespace engine::nrbf
