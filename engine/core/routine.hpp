@@ -82,12 +82,8 @@ struct Routine::ChildAwaiter {
 // A temporary routine awaited directly lives in the awaiting frame for the whole wait.
 struct Routine::OwnedChildAwaiter {
   Routine child;
-  bool await_ready() { return !child.valid() || !child.begin(); }
-  void await_suspend(Handle parent) {
-    auto& p = parent.promise();
-    p.wait = WaitKind::Child;
-    p.child = &child;
-  }
+  bool await_ready() { return ChildAwaiter{child}.await_ready(); }
+  void await_suspend(Handle parent) { ChildAwaiter{child}.await_suspend(parent); }
   void await_resume() {}
 };
 
