@@ -34,7 +34,15 @@ void AdMediation::loadRewardedVideo() {
   if (!initialised_) log::warning("ads: video load before init");
   if (videoReady_) return;
   videoReady_ = initialised_ && fill_;
-  if (!videoReady_) raiseNow([this] { fire(events_.rewardedVideoUnavailable); });
+  // Like a real network, it tells of a change of availability, not of every failed look: a game
+  // that loads again on "unavailable" must not spin once a frame.
+  if (videoReady_) {
+    unavailableRaised_ = false;
+    return;
+  }
+  if (unavailableRaised_) return;
+  unavailableRaised_ = true;
+  raiseNow([this] { fire(events_.rewardedVideoUnavailable); });
 }
 
 void AdMediation::showRewardedVideo() {

@@ -53,7 +53,8 @@ class AdMediation {
   bool initialised() const { return initialised_; }
   void setEvents(AdMediationEvents events) { events_ = std::move(events); }
 
-  // Looks for a video; without one the unavailable event follows.
+  // Looks for a video; when none is found (and one was found before) the unavailable event
+  // follows.
   void loadRewardedVideo();
   bool isRewardedVideoAvailable() const { return videoReady_; }
   void showRewardedVideo();
@@ -96,6 +97,7 @@ class AdMediation {
   bool manualLoad_ = false;
   bool initialised_ = false;
   bool videoReady_ = false;
+  bool unavailableRaised_ = false;
   bool interstitialReady_ = false;
   bool showing_ = false;
   AdKind showingKind_ = AdKind::RewardedVideo;

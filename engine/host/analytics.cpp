@@ -50,7 +50,9 @@ void Analytics::start(const std::string& appId, const std::string& channel) {
 
 std::string Analytics::deviceId() {
   const auto file = paths::dataDir() / "device_id";
-  if (auto stored = resources::readFile(file); stored && isDeviceId(*stored)) return *stored;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec))
+    if (auto stored = resources::readFile(file); stored && isDeviceId(*stored)) return *stored;
   std::random_device seed;
   std::mt19937_64 random(uint64_t(seed()) << 32 | seed());
   char id[33];

@@ -1,0 +1,10 @@
+#include "engine/host/host_service.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/host/ad_mediation.hpp"
+
+namespace engine::host {
+
+void HostService::afterRoutines() { adMediation().update(Time::unscaledDeltaTime()); }
+
+}  // namespace engine::host

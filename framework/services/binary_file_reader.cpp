@@ -1,0 +1,56 @@
+#include "framework/services/binary_file_reader.hpp"
+
+#include <bit>
+
+uint8_t BinaryFileReader::readByte() { return static_cast<uint8_t>(readLittleEndian(1)); }
+
+std::vector<uint8_t> BinaryFileReader::readBytes(size_t count) {
+  size_t available = std::min(count, bytes_.size() - position_);
+  std::vector<uint8_t> out(bytes_.begin() + std::ptrdiff_t(position_), bytes_.begin() + std::ptrdiff_t(position_ + available));
+  position_ += available;
+  if (available < count) fail();
+  return out;
+}
+
+float BinaryFileReader::readFloat() { return std::bit_cast<float>(static_cast<uint32_t>(readLittleEndian(4))); }
+
+std::string BinaryFileReader::readString() {
+  // The length: 7 bits a byte, lowest group first, at most five bytes for a 32-bit count.
+  uint64_t length = 0;
+  for (int shift = 0;; shift += 7) {
+    if (shift > 28 || !take(1)) {
+      fail();
+      return {};
+    }
+    uint8_t b = bytes_[position_ - 1];
+    length |= uint64_t(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) break;
+  }
+  if (length > 0x7FFFFFFF || !take(size_t(length))) {
+    fail();
+    return {};
+  }
+  return std::string(reinterpret_cast<const char*>(bytes_.data() + position_ - length), size_t(length));
+}
+
+uint64_t BinaryFileReader::readLittleEndian(int bytes) {
+  if (!take(size_t(bytes))) {
+    fail();
+    return 0;
+  }
+  uint64_t value = 0;
+  for (int i = 0; i < bytes; ++i) value |= uint64_t(bytes_[position_ - size_t(bytes) + size_t(i)]) << (8 * i);
+  return value;
+}
+
+bool BinaryFileReader::take(size_t count) {
+  if (count > bytes_.size() - position_) return false;
+  position_ += count;
+  return true;
+}
+
+void BinaryFileReader::fail() {
+  // Nothing after a damaged value can be trusted: the rest of the file reads as ended.
+  failed_ = true;
+  position_ = bytes_.size();
+}
