@@ -20,6 +20,7 @@ struct PointerEventData {
   Ref<GameObject> pointerDrag;          // the object that takes the drag
   Ref<GameObject> pointerCurrentRaycast;  // the object under the pointer now
   bool dragging = false;
+  bool useDragThreshold = true;  // a control may start dragging at the first move (sliders)
   bool eligibleForClick = false;
   float scrollDelta = 0;  // wheel steps, for scroll handlers
   bool used = false;

@@ -121,7 +121,8 @@ void EventSystem::move(PointerState& p, Vec2 position) {
   d.pointerCurrentRaycast = raycast(position);
   GameObject* dragged = d.pointerDrag.get();
   if (!dragged) return;
-  if (!d.dragging && lengthSquared(position - d.pressPosition) >= dragThreshold * dragThreshold) {
+  const bool farEnough = !d.useDragThreshold || lengthSquared(position - d.pressPosition) >= dragThreshold * dragThreshold;
+  if (!d.dragging && farEnough) {
     executeOn<BeginDragHandler>(dragged, [&](BeginDragHandler& h) { h.onBeginDrag(d); });
     d.dragging = true;
   }

@@ -21,6 +21,16 @@ class Graphic : public Component {
   float alpha() const { return color_.a; }
   void setAlpha(float a) { color_.a = a; }
 
+  // A colour the graphic is multiplied by on top of its own, set by the control that owns it
+  // (a button's pressed tint, a toggle's hidden checkmark); game code keeps `color` for itself.
+  Color stateTint() const { return stateTint_; }
+  void setStateTint(Color c) { stateTint_ = c; }
+  // Colour, state tint and the canvas groups' fade together: what the graphic draws with.
+  Color drawColor(float groupAlpha) const {
+    Color c = color_ * stateTint_;
+    return c.withAlpha(c.a * groupAlpha);
+  }
+
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
 
@@ -36,6 +46,7 @@ class Graphic : public Component {
 
  protected:
   Color color_ = Color::white();
+  Color stateTint_ = Color::white();
   bool raycastTarget_ = true;
 };
 

@@ -45,7 +45,7 @@ void Image::setNativeSize() {
 
 void Image::draw(Renderer& renderer, const QuadFrame& frame, float groupAlpha) {
   if (frame.size.x <= 0 || frame.size.y <= 0) return;
-  Color c = color_.withAlpha(color_.a * groupAlpha);
+  Color c = drawColor(groupAlpha);
   switch (type_) {
     case ImageType::Simple:
       renderer.drawImage(texture_, preserveAspect_ ? fitAspect(frame, nativeSize()) : frame, c);

@@ -45,7 +45,7 @@ const TextLayout& Text::layout() {
 void Text::draw(Renderer& renderer, const QuadFrame& frame, float groupAlpha) {
   if (text_.empty()) return;
   const TextLayout& l = layoutFor(frame.size);
-  renderer.drawText(l, frame, color_.withAlpha(color_.a * groupAlpha));
+  renderer.drawText(l, frame, drawColor(groupAlpha));
 }
 
 void Text::reflect(Fields<Text>& f) {
