@@ -14,6 +14,11 @@ Decoder::Visit::~Visit() {
   --decoder_.depth_;
 }
 
+std::shared_ptr<void> Decoder::knownObject(std::uint32_t node, const void* type) const {
+  const auto it = objects_.find(std::make_pair(node, type));
+  return it == objects_.end() ? nullptr : it->second;
+}
+
 std::string Decoder::describe(const Value& value) const {
   switch (value.kind()) {
     case Value::Kind::Null:

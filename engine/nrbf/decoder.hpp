@@ -1,6 +1,8 @@
 #pragma once
 // The state of turning a Graph back into typed C++ values (see codec.hpp).
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,12 @@ class Decoder {
   // The primitive of that exact type.
   const Value& primitive(const Value& value, PrimitiveType type) const;
 
+  // The object already decoded from this node for a shared_ptr of that type, or null.
+  std::shared_ptr<void> knownObject(std::uint32_t node, const void* type) const;
+  void rememberObject(std::uint32_t node, const void* type, std::shared_ptr<void> object) {
+    objects_.emplace(std::make_pair(node, type), std::move(object));
+  }
+
   // "null", "Int32 value", "string", "class TaskData", "array".
   std::string describe(const Value& value) const;
   [[noreturn]] void fail(const std::string& message) const { throw Failure(message); }
@@ -51,6 +59,7 @@ class Decoder {
   const Graph& graph_;
   std::vector<std::uint8_t> active_;
   int depth_ = 0;
+  std::map<std::pair<std::uint32_t, const void*>, std::shared_ptr<void>> objects_;
 };
 
 }  // namespace engine::nrbf

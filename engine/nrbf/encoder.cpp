@@ -24,4 +24,9 @@ std::uint32_t Encoder::sharedNode(const std::string& key) const {
   return it == shared_.end() ? Graph::kNoNode : it->second;
 }
 
+const Value* Encoder::knownObject(const void* object) const {
+  const auto it = objects_.find(object);
+  return it == objects_.end() ? nullptr : &it->second;
+}
+
 }  // namespace engine::nrbf

@@ -38,6 +38,10 @@ class Encoder {
   std::uint32_t sharedNode(const std::string& key) const;
   void rememberShared(const std::string& key, std::uint32_t node) { shared_.emplace(key, node); }
 
+  // The value already made for an object held by several shared_ptrs, or null.
+  const Value* knownObject(const void* object) const;
+  void rememberObject(const void* object, Value value) { objects_.emplace(object, value); }
+
   // Member values wait here while a class's members are encoded, nested classes stacked on top.
   std::vector<Value>& scratch() { return scratch_; }
 
@@ -46,6 +50,7 @@ class Encoder {
   std::unordered_map<std::string, std::uint32_t> strings_;
   std::unordered_map<const void*, std::uint32_t> classes_;
   std::unordered_map<std::string, std::uint32_t> shared_;
+  std::unordered_map<const void*, Value> objects_;
   std::vector<Value> scratch_;
 };
 

@@ -85,12 +85,13 @@ class MemberReader {
   MemberReader(Decoder& decoder, std::uint32_t node)
       : decoder_(decoder), node_(node), info_(decoder.graph().classInfo(node)) {}
 
+  // Takes adapters such as asList(...) as temporaries.
   template <class F>
-  MemberReader& operator()(std::string_view name, F& field) {
+  MemberReader& operator()(std::string_view name, F&& field) {
     const int index = find(name);
     if (index < 0) return *this;
     try {
-      Codec<F>::decode(decoder_, decoder_.graph().values(node_)[static_cast<std::size_t>(index)], field);
+      Codec<std::remove_cvref_t<F>>::decode(decoder_, decoder_.graph().values(node_)[static_cast<std::size_t>(index)], field);
     } catch (const Failure& failure) {
       throw Failure(info_.name + "." + std::string(name) + ": " + failure.what());
     }

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/nrbf/collections.hpp"
+#include "engine/nrbf/dictionary_codec.hpp"
+#include "engine/nrbf/list_codec.hpp"
+#include "engine/nrbf/nullable_codec.hpp"
 #include "engine/nrbf/reader.hpp"
 #include "engine/nrbf/record.hpp"
 #include "engine/nrbf/writer.hpp"
