@@ -5,6 +5,10 @@
 
 namespace engine::host {
 
+HostService::HostService() : overlay_(adMediation()) { adMediation().setOverlay(&overlay_); }
+
+HostService::~HostService() { adMediation().setOverlay(nullptr); }
+
 void HostService::afterRoutines() { adMediation().update(Time::unscaledDeltaTime()); }
 
 }  // namespace engine::host

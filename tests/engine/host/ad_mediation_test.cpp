@@ -85,6 +85,10 @@ TEST_F(AdMediationTest, WithoutAVideoLoadsAreUnavailableAndShowsFailOnALaterFram
   EXPECT_EQ(events, (std::vector<std::string>{"1:unavailable", "1:showFailed"}));
   EXPECT_FALSE(ads.isRewardedVideoAvailable());
 
+  ads.loadRewardedVideo();  // still none: no second report, so "load on unavailable" cannot spin
+  frames(1);
+  EXPECT_EQ(events.size(), 2u);
+
   ads.setFill(true);
   ads.loadRewardedVideo();
   EXPECT_TRUE(ads.isRewardedVideoAvailable());
