@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <clocale>
+#include <locale>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -137,6 +139,12 @@ std::optional<DateTime> parseGeneralDate(std::string_view text) {
   v.second = *second;
   if (!v.isValid()) return std::nullopt;
   return v;
+}
+
+void useInvariantProcessFormatting() {
+  std::locale::global(std::locale::classic());
+  std::setlocale(LC_NUMERIC, "C");
+  std::setlocale(LC_TIME, "C");
 }
 
 }  // namespace vorn::Common::culture

@@ -38,4 +38,8 @@ std::optional<DateTime> parseGeneralDate(std::string_view text);
 
 int daysInMonth(int year, int month);
 
+// Sets the process's C and C++ number and date formatting to the neutral one, for any code
+// (a library, a stream) that formats through the locale rather than through this file.
+void useInvariantProcessFormatting();
+
 }  // namespace vorn::Common::culture

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nrbf/list_codec.hpp"
 #include "framework/common/ordered_map.hpp"
 #include "framework/common/task_type_data.hpp"
 
@@ -12,6 +13,8 @@ namespace vorn::Common {
 
 class TaskData {
  public:
+  static constexpr std::string_view nrbfClass = "TaskData";
+
   int m_Id = 0;
   std::string m_name;
   std::string m_describ;
@@ -35,6 +38,18 @@ class TaskData {
   bool isChildTask() const { return m_parentIdx != -1; }
   // Item id -> count of each reward with an id >= 0 and a count > 0, in list order.
   OrderedMap<int, int> getAllRewards() const;
+
+  // The members as the task file holds them (task_table.cpp reads and writes them).
+  template <class Members>
+  void nrbfMembers(Members& m) {
+    using engine::nrbf::asList;
+    m("m_Id", m_Id)("m_name", m_name)("m_describ", m_describ)("m_targetDescrib", m_targetDescrib);
+    m("m_finishedCinemaIdx", m_finishedCinemaIdx)("m_type", m_type)("m_tipForUIMap", m_tipForUIMap);
+    m("m_tipPosInMap", m_tipPosInMap)("m_mapName", m_mapName)("m_nextTask", m_nextTask);
+    m("m_childTaskIdxs", asList(m_childTaskIdxs))("m_rewardIdxs", asList(m_rewardIdxs));
+    m("m_rewardNums", asList(m_rewardNums))("m_data", m_data)("m_parentIdx", m_parentIdx);
+    m("m_isMianTask", m_isMianTask);
+  }
 };
 
 }  // namespace vorn::Common

@@ -1,7 +1,11 @@
 #pragma once
 // A task's target data, one record class per kind of target.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/nrbf/nullable_codec.hpp"
+#include "engine/nrbf/record.hpp"
 
 namespace vorn {
 
@@ -16,34 +20,63 @@ enum taskTarget_Type {
   taskTarget_Type_addpower = 6,
   taskTarget_Type_max = 7,
 };
+NRBF_ENUM(taskTarget_Type, "taskTarget_Type")
 
 }  // namespace vorn
 
 namespace vorn::Common {
 
+// The task file names these classes as written here, without a namespace. Members are listed
+// as the file holds them: a class's own first, then the inherited m_taskId.
 class taskTypeData {
  public:
+  static constexpr std::string_view nrbfClass = "taskTypeData";
   virtual ~taskTypeData() = default;
   int m_taskId = 0;
+
+  template <class Members>
+  void nrbfMembers(Members& m) {
+    m("m_taskId", m_taskId);
+  }
 };
 
 // Kill targets: one count per monster name, by position.
 class taskKillData : public taskTypeData {
  public:
+  static constexpr std::string_view nrbfClass = "taskKillData";
   std::vector<int> m_killNum;
   std::vector<std::string> m_killMonster;
+
+  template <class Members>
+  void nrbfMembers(Members& m) {
+    m("m_killNum", m_killNum)("m_killMonster", m_killMonster)("m_taskId", m_taskId);
+  }
 };
 
 // Goods to collect, make or hand over: one count per item id, by position.
 class taskCollectData : public taskTypeData {
  public:
+  static constexpr std::string_view nrbfClass = "taskCollectData";
   std::vector<int> m_materialIdx;
   std::vector<int> m_materialNum;
+
+  template <class Members>
+  void nrbfMembers(Members& m) {
+    m("m_materialIdx", m_materialIdx)("m_materialNum", m_materialNum)("m_taskId", m_taskId);
+  }
 };
 
 class taskPowerData : public taskTypeData {
  public:
+  static constexpr std::string_view nrbfClass = "taskPowerData";
   int m_targetPower = 0;
+
+  template <class Members>
+  void nrbfMembers(Members& m) {
+    m("m_targetPower", m_targetPower)("m_taskId", m_taskId);
+  }
 };
+
+NRBF_SUBCLASSES(taskTypeData, taskKillData, taskCollectData, taskPowerData)
 
 }  // namespace vorn::Common

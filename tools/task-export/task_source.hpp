@@ -1,0 +1,14 @@
+#pragma once
+// The readable source of the task table (assets-src/tasks.json): one JSON object per task,
+// named by the record's own member names; m_type by the target kind's name ("kill", ...).
+#include <string>
+#include <string_view>
+
+#include "framework/common/game_data.hpp"
+
+namespace task_export {
+
+// Throws std::runtime_error naming the task and the member that is wrong.
+vorn::Common::TaskTable readTaskSource(std::string_view json);
+
+}  // namespace task_export
