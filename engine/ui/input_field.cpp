@@ -45,7 +45,7 @@ void InputField::set(std::string_view text, bool notify) {
     size_t at = pos;
     char32_t c = decodeUtf8(text, pos);
     if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
-    if (!accepts(c, count)) continue;
+    if (!accepts(c, kept, count)) continue;
     kept.append(text.substr(at, pos - at));
     ++count;
   }
@@ -55,7 +55,7 @@ void InputField::set(std::string_view text, bool notify) {
   if (notify) onValueChanged.invoke(text_);
 }
 
-bool InputField::accepts(char32_t c, size_t position) const {
+bool InputField::accepts(char32_t c, std::string_view before, size_t position) const {
   if (c == '\n' || c == '\r') return lineType == LineType::MultiLineNewline;
   if (c < 0x20) return false;
   switch (contentType) {
@@ -64,7 +64,7 @@ bool InputField::accepts(char32_t c, size_t position) const {
     case ContentType::Pin:
       return c >= '0' && c <= '9';
     case ContentType::DecimalNumber:
-      return (c >= '0' && c <= '9') || (c == '-' && position == 0) || (c == '.' && text_.find('.') == std::string::npos);
+      return (c >= '0' && c <= '9') || (c == '-' && position == 0) || (c == '.' && before.find('.') == std::string_view::npos);
     case ContentType::Alphanumeric:
       return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     default:
@@ -80,7 +80,7 @@ void InputField::appendTyped(std::string_view utf8) {
     size_t at = pos;
     char32_t c = decodeUtf8(utf8, pos);
     if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
-    if (!accepts(c, count)) continue;
+    if (!accepts(c, next, count)) continue;
     next.append(utf8.substr(at, pos - at));
     ++count;
   }

@@ -57,7 +57,8 @@ class InputField : public Selectable, public PointerClickHandler, public SelectH
   void onDisable() override;
 
  private:
-  bool accepts(char32_t c, size_t position) const;
+  // Whether c may follow `before` (the text so far, `position` code points long).
+  bool accepts(char32_t c, std::string_view before, size_t position) const;
   void set(std::string_view text, bool notify);
   void refreshShownText();
 
