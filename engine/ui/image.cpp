@@ -63,7 +63,7 @@ void Image::draw(Renderer& renderer, const QuadFrame& frame, float groupAlpha) {
 void Image::reflect(Fields<Image>& f) {
   f.inherit<Graphic>()
       .setter<std::string>("sprite", [](Image& i, const std::string& path) { i.setSprite(path); })
-      .add("type", &Image::type_)
+      .add("imageType", &Image::type_)  // "type" names the component in layouts
       .setter<FillMethod>("fillMethod", [](Image& i, const FillMethod& m) { i.fill_.method = m; })
       .setter<int>("fillOrigin", [](Image& i, const int& o) { i.fill_.origin = o; })
       .setter<float>("fillAmount", [](Image& i, const float& a) { i.setFillAmount(a); })
