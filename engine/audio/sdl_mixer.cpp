@@ -58,6 +58,13 @@ std::unique_ptr<SdlMixer> SdlMixer::open() {
   return std::unique_ptr<SdlMixer>(new SdlMixer(channels));
 }
 
+bool SdlMixer::install() {
+  auto device = open();
+  if (!device) return false;
+  setMixer(std::move(device));
+  return true;
+}
+
 SdlMixer::SdlMixer(int channels) : channels_(size_t(channels)) {}
 
 SdlMixer::~SdlMixer() {

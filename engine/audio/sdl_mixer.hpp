@@ -11,6 +11,9 @@ class SdlMixer : public MixerBackend {
  public:
   // Opens the sound device. Null when there is none; the caller keeps the null mixer then.
   static std::unique_ptr<SdlMixer> open();
+  // Opens the sound device and makes it the mixer every player uses (the windowed game calls
+  // this once at start). False when there is none: play then stays silent.
+  static bool install();
   ~SdlMixer() override;
 
   std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string name) override;

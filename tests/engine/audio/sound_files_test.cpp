@@ -35,9 +35,8 @@ TEST(SoundFiles, ResourcePathsFindTheFileOrNothing) {
 
 TEST(SoundFiles, EveryShippedSoundDecodesAndPlaysOnTheSdlMixer) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  auto sdl = SdlMixer::open();
-  if (!sdl) GTEST_SKIP() << "no SDL audio driver";
-  setMixer(std::move(sdl));
+  if (!SdlMixer::install()) GTEST_SKIP() << "no SDL audio driver";
+  ASSERT_NE(dynamic_cast<SdlMixer*>(&mixer()), nullptr);
 
   auto names = shippedSounds();
   ASSERT_GE(names.size(), 10u);
