@@ -1,0 +1,128 @@
+// Script steps that drive the screens the way a player does: taps and drags go through the
+// real event system, so a dialog over a button takes the tap exactly as it would for a finger.
+//
+//   tap NamePath            tap the centre of an active object's rectangle
+//   drag NamePath DX DY     press its centre, move by DX, DY (UI units, y up) over 10 frames, release
+//   type TEXT               type into the focused input field
+//   expect-active NamePath  the object exists and is active in the hierarchy
+//   expect-inactive NamePath
+//   expect-text NamePath TEXT   its Text (or InputField) shows TEXT (markup ignored)
+//   screenshot FILE         the current frame, drawn offscreen, as PNG
+#include <cstdio>
+#include <string>
+
+#include "engine/core/input.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/frame_drawing.hpp"
+#include "engine/render/rich_text.hpp"
+#include "engine/script/script.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_layout.hpp"
+#include "engine/ui/ui_space.hpp"
+
+namespace engine::ui {
+namespace {
+
+using script::Context;
+
+constexpr int kDragFrames = 10;
+
+// The path and the rest of the argument ("Root/Panel/btnOk 10 20" -> path, "10 20").
+std::pair<std::string, std::string> splitPath(const std::string& argument) {
+  auto space = argument.find(' ');
+  if (space == std::string::npos) return {argument, ""};
+  return {argument.substr(0, space), argument.substr(space + 1)};
+}
+
+GameObject* activeObject(Context& ctx, const std::string& path) {
+  GameObject* go = Scene::current().findPath(path);
+  if (!go) ctx.fail("no object at '" + path + "'");
+  else if (!go->activeInHierarchy()) ctx.fail("'" + path + "' is not active");
+  return go && go->activeInHierarchy() ? go : nullptr;
+}
+
+// Centre of the object's rectangle in input coordinates (y down).
+bool centreOf(Context& ctx, GameObject* go, Vec2& out) {
+  updateLayout();
+  RectTransform* rt = rectOf(go);
+  if (!rt) {
+    ctx.fail("'" + go->path() + "' has no rectangle to tap");
+    return false;
+  }
+  out = uiToScreen(rt->worldCenter());
+  if (out.x < 0 || out.y < 0 || out.x > kScreenSize.x || out.y > kScreenSize.y) {
+    ctx.fail("'" + go->path() + "' lies off the screen");
+    return false;
+  }
+  return true;
+}
+
+void tap(Context& ctx) {
+  GameObject* go = activeObject(ctx, ctx.argument());
+  Vec2 p;
+  if (!go || !centreOf(ctx, go, p)) return;
+  input::pointerDown(0, p);
+  ctx.frames(1);
+  input::pointerUp(0, p);
+  ctx.frames(1);
+}
+
+void drag(Context& ctx) {
+  auto [path, rest] = splitPath(ctx.argument());
+  float dx = 0, dy = 0;
+  if (std::sscanf(rest.c_str(), "%f %f", &dx, &dy) != 2) return ctx.fail("usage: drag NamePath DX DY");
+  GameObject* go = activeObject(ctx, path);
+  Vec2 start;
+  if (!go || !centreOf(ctx, go, start)) return;
+  const Vec2 delta = uiVectorToScreen({dx, dy});
+  input::pointerDown(0, start);
+  ctx.frames(1);
+  for (int i = 1; i <= kDragFrames; ++i) {
+    input::pointerMove(0, start + delta * (static_cast<float>(i) / kDragFrames));
+    ctx.frames(1);
+  }
+  input::pointerUp(0, start + delta);
+  ctx.frames(1);
+}
+
+void type(Context& ctx) {
+  EventSystem* events = EventSystem::current();
+  GameObject* selected = events ? events->selected() : nullptr;
+  auto* field = selected ? selected->getComponent<InputField>() : nullptr;
+  if (!field || !field->isFocused()) return ctx.fail("no input field has the focus");
+  input::typeText(ctx.argument());
+  ctx.frames(1);
+}
+
+void expectText(Context& ctx) {
+  auto [path, expected] = splitPath(ctx.argument());
+  GameObject* go = activeObject(ctx, path);
+  if (!go) return;
+  std::string shown;
+  if (auto* field = go->getComponent<InputField>()) shown = field->text();
+  else if (auto* text = go->getComponent<Text>()) shown = stripRichText(text->text());
+  else return ctx.fail("'" + path + "' has no text");
+  if (shown != expected) ctx.fail("'" + path + "' shows '" + shown + "', not '" + expected + "'");
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+ENGINE_SCRIPT_STEP("tap", "NamePath", engine::ui::tap)
+ENGINE_SCRIPT_STEP("drag", "NamePath DX DY", engine::ui::drag)
+ENGINE_SCRIPT_STEP("type", "TEXT", engine::ui::type)
+ENGINE_SCRIPT_STEP("expect-text", "NamePath TEXT", engine::ui::expectText)
+ENGINE_SCRIPT_STEP("expect-active", "NamePath", [](engine::script::Context& ctx) {
+  engine::ui::activeObject(ctx, ctx.argument());
+})
+ENGINE_SCRIPT_STEP("expect-inactive", "NamePath", [](engine::script::Context& ctx) {
+  engine::GameObject* go = engine::Scene::current().findPath(ctx.argument());
+  if (go && go->activeInHierarchy()) ctx.fail("'" + ctx.argument() + "' is active");
+})
+ENGINE_SCRIPT_STEP("screenshot", "FILE", [](engine::script::Context& ctx) {
+  if (ctx.argument().empty()) return ctx.fail("usage: screenshot FILE");
+  if (!engine::drawing::captureScreenshot(ctx.argument())) ctx.fail("could not write " + ctx.argument());
+})
