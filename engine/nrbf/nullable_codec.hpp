@@ -15,7 +15,8 @@
 
 #include "engine/nrbf/record.hpp"
 
-#define NRBF_SUBCLASSES(Base, ...) [[maybe_unused]] engine::nrbf::Subclasses<__VA_ARGS__> nrbfSubclasses(Base*);
+#define NRBF_SUBCLASSES(Base, ...) \
+  [[maybe_unused]] constexpr engine::nrbf::Subclasses<__VA_ARGS__> nrbfSubclasses(Base*) { return {}; }
 
 namespace engine::nrbf {
 
