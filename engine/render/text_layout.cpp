@@ -163,28 +163,6 @@ int bestFitSize(const TextSettings& s, Vec2 extents) {
   return best;
 }
 
-float alignX(TextAnchor a, float room, float width) {
-  switch (a) {
-    case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
-      return std::round((room - width) / 2);
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
-      return std::round(room - width);
-    default:
-      return 0;
-  }
-}
-
-float alignY(TextAnchor a, float room, float height) {
-  switch (a) {
-    case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight:
-      return std::round((room - height) / 2);
-    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight:
-      return std::round(room - height);
-    default:
-      return 0;
-  }
-}
-
 Rect inkBox(const std::vector<PlacedGlyph>& glyphs) {
   if (glyphs.empty()) return {};
   float minX = glyphs[0].box.x, minY = glyphs[0].box.y, maxX = minX, maxY = minY;
@@ -198,6 +176,11 @@ Rect inkBox(const std::vector<PlacedGlyph>& glyphs) {
 }
 
 }  // namespace
+
+Vec2 anchorFraction(TextAnchor anchor) {
+  const int a = static_cast<int>(anchor);
+  return {(a % 3) * 0.5f, (a / 3) * 0.5f};
+}
 
 float lineHeight(int fontSize, FontStyle style, float lineSpacing) {
   return fonts::metrics(fontSize, style).lineSkip * lineSpacing;
@@ -228,9 +211,10 @@ void layoutText(std::string_view text, const TextSettings& s, Vec2 extents, Text
   tLines.resize(kept);
   out.textSize = {widest(tLines), totalHeight(tLines)};
 
-  float top = alignY(s.alignment, extents.y, out.textSize.y);
+  const Vec2 align = anchorFraction(s.alignment);
+  float top = std::round((extents.y - out.textSize.y) * align.y);
   for (const auto& line : tLines) {
-    float pen = alignX(s.alignment, extents.x, line.width);
+    float pen = std::round((extents.x - line.width) * align.x);
     float baseline = top + line.ascent;
     int firstChar = line.begin < tChars.size() ? tChars[line.begin].sourceIndex : static_cast<int>(tChars.size());
     out.lines.push_back({top, line.height, line.width, firstChar, static_cast<int>(line.end - line.begin)});

@@ -64,6 +64,9 @@ float preferredTextWidth(std::string_view text, const TextSettings& settings);
 // Height of all lines when wrapped (per the settings) at the given width.
 float preferredTextHeight(std::string_view text, const TextSettings& settings, float width);
 
+// How far along each axis an anchor sits: x 0 left, 0.5 centre, 1 right; y 0 top, 1 bottom.
+Vec2 anchorFraction(TextAnchor anchor);
+
 // Line height of a font size, line spacing included.
 float lineHeight(int fontSize, FontStyle style, float lineSpacing = 1);
 

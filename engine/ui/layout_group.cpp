@@ -38,8 +38,8 @@ void Padding::reflect(Fields<Padding>& f) {
 }
 
 float LayoutGroup::alignmentFraction(bool vertical) const {
-  int a = static_cast<int>(childAlignment);
-  return vertical ? (a / 3) * 0.5f : (a % 3) * 0.5f;
+  const Vec2 f = anchorFraction(childAlignment);
+  return vertical ? f.y : f.x;
 }
 
 void LayoutGroup::place(RectTransform& child, float x, float y, float width, float height) {
