@@ -1,14 +1,36 @@
 #include "app/runner.hpp"
 
+#include <memory>
+
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/frame_drawing.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render/sdl_event_pump.hpp"
+#include "engine/render/sdl_renderer.hpp"
 #include "engine/script/script.hpp"
+#include "engine/ui/ui_service.hpp"
 
 namespace game_app {
 namespace {
+
+// The window, its events and the UI on the desktop; the null renderer when headless. False when
+// a window was asked for and none could be opened.
+bool setUpEngine(engine::Application& app, bool headless) {
+  if (headless) {
+    app.addService<engine::RenderService>(nullptr);
+  } else {
+    auto window = engine::SdlRenderer::createWindow({});
+    if (!window) return false;
+    app.addService<engine::SdlEventPump>(window.get());  // first, so its events count this frame
+    app.addService<engine::RenderService>(std::move(window));
+  }
+  app.service<engine::ui::UiService>();
+  return true;
+}
 
 int runHeadless(engine::Application& app, const Options& options) {
   bool ok = true;
@@ -22,6 +44,7 @@ int runHeadless(engine::Application& app, const Options& options) {
   }
   int frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 600 : 0);
   for (int i = 0; i < frames && !app.quitting(); ++i) app.step(options.dt);
+  if (!options.screenshot.empty() && !engine::drawing::captureScreenshot(options.screenshot)) ok = false;
   engine::log::info("headless run finished after ", engine::Time::frameCount(), " frames");
   return ok ? 0 : 1;
 }
@@ -34,6 +57,10 @@ int runGame(const Options& options) {
   if (!options.assetsDir.empty()) engine::paths::setAssetsRoot(options.assetsDir);
   if (!options.dataDir.empty()) engine::paths::setDataDir(options.dataDir);
   engine::Application app(engine::AppConfig{.headless = options.headless});
+  if (!setUpEngine(app, options.headless)) {
+    engine::log::error("no window could be opened; run with --headless for a run without a display");
+    return 1;
+  }
   if (options.headless) return runHeadless(app, options);
   app.run();
   return 0;

@@ -46,6 +46,7 @@ void Application::step(float dt) { step(dt, dt); }
 void Application::step(float dt, float realDt) {
   dt = std::clamp(dt, 0.0f, config_.maxDeltaTime);
   Time::beginFrame(dt, realDt);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->pollEvents();
   input::beginFrame();
   // Services may be added by a hook (made on first use); walk by index.
   for (size_t i = 0; i < services_.size(); ++i) services_[i]->input();

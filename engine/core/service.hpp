@@ -8,6 +8,9 @@ namespace engine {
 class Service {
  public:
   virtual ~Service() = default;
+  // Before the input state moves to this frame: the platform layer feeds its events here, so
+  // that they count in the same frame.
+  virtual void pollEvents() {}
   // First thing in the frame, after the input state has moved to this frame.
   virtual void input() {}
   // Each fixed step, after the components' fixedUpdate.

@@ -68,7 +68,7 @@ void SdlEventPump::endPinchIfIdle(float dt) {
   pinching_ = false;
 }
 
-void SdlEventPump::input() {
+void SdlEventPump::pollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -16,7 +16,7 @@ class SdlEventPump : public Service {
  public:
   explicit SdlEventPump(SdlRenderer* window) : window_(window) {}
 
-  void input() override;
+  void pollEvents() override;
 
   // Finger ids of the pinch stand-in.
   static constexpr int kPinchFingerA = 1000, kPinchFingerB = 1001;
