@@ -126,6 +126,13 @@ TEST_F(HttpGetTest, AReplyOfAnyBytesIsHandedOnAsItCame) {
   EXPECT_EQ(request.reply(), std::string("\x00\xff\xfe\x01,,\n", 7));
 }
 
+TEST_F(HttpGetTest, ASlowReplyWithinTheLimitIsWaitedForFrameByFrame) {
+  HttpGet request(server.url("/delay/250"), {.timeout = 5000ms});
+  EXPECT_GT(pollToEnd(request), 10);
+  ASSERT_TRUE(request.succeeded()) << request.error();
+  EXPECT_EQ(request.reply(), "2024,2,5");
+}
+
 TEST_F(HttpGetTest, AServerThatNeverAnswersEndsInATimeOut) {
   HttpGet request(server.url("/slow"), {.timeout = 300ms});
   pollToEnd(request);

@@ -33,6 +33,11 @@ class LocalHttpServer {
       released_.wait_for(lock, std::chrono::seconds(5), [this] { return stopping_; });
       res.set_content("late", "text/plain");
     });
+    // Answers after the given milliseconds (a slow server that still answers in time).
+    server_.Get("/delay/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.matches[1])));
+      res.set_content("2024,2,5", "text/plain");
+    });
     server_.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\x00\xff\xfe\x01,,\n", 7), "application/octet-stream");
     });
