@@ -1,0 +1,11 @@
+#include "framework/ui/pointer_button.hpp"
+
+void PointerButton::onPointerDown(engine::ui::PointerEventData& event) {
+  Button::onPointerDown(event);
+  onPointDown.invoke();
+}
+
+void PointerButton::onPointerUp(engine::ui::PointerEventData& event) {
+  Button::onPointerUp(event);
+  onPointUp.invoke();
+}
