@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/sdl_mixer.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
@@ -25,6 +26,7 @@ bool setUpEngine(engine::Application& app, bool headless) {
   } else {
     auto window = engine::SdlRenderer::createWindow({});
     if (!window) return false;
+    if (!engine::SdlMixer::install()) engine::log::warning("no sound device; the game runs silent");
     app.addService<engine::SdlEventPump>(window.get());  // first, so its events count this frame
     app.addService<engine::RenderService>(std::move(window));
   }

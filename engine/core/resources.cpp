@@ -42,7 +42,16 @@ std::optional<std::string> loadText(std::string_view path) {
   return readFile(*file);
 }
 
+namespace {
+// A directory opens as a stream on Linux and then fails mid-read; only regular files are read.
+bool isReadableFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec);
+}
+}  // namespace
+
 std::optional<std::string> readFile(const std::filesystem::path& file) {
+  if (!isReadableFile(file)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -51,6 +60,7 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 }
 
 std::optional<std::vector<unsigned char>> readBinaryFile(const std::filesystem::path& file) {
+  if (!isReadableFile(file)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

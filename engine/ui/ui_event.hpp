@@ -1,39 +1,10 @@
 #pragma once
-// A list of listeners, the way UI controls announce what happened (onClick, onValueChanged).
-// Listeners are added with a token and removed by it; a listener may add or remove listeners
-// while it is called (the call goes over a snapshot).
-#include <functional>
-#include <utility>
-#include <vector>
+// The UI controls announce what happened (onClick, onValueChanged) through engine events.
+#include "engine/core/event.hpp"
 
 namespace engine::ui {
 
 template <class... Args>
-class UiEvent {
- public:
-  using Listener = std::function<void(Args...)>;
-
-  int addListener(Listener listener) {
-    int token = nextToken_++;
-    listeners_.push_back({token, std::move(listener)});
-    return token;
-  }
-  void removeListener(int token) { std::erase_if(listeners_, [&](const Entry& e) { return e.token == token; }); }
-  void removeAllListeners() { listeners_.clear(); }
-  size_t listenerCount() const { return listeners_.size(); }
-
-  void invoke(Args... args) const {
-    const auto snapshot = listeners_;
-    for (const auto& e : snapshot) e.listener(args...);
-  }
-
- private:
-  struct Entry {
-    int token;
-    Listener listener;
-  };
-  std::vector<Entry> listeners_;
-  int nextToken_ = 1;
-};
+using UiEvent = engine::Event<Args...>;
 
 }  // namespace engine::ui

@@ -1,44 +1,21 @@
 #pragma once
-// A list of listeners called in the order they were added. add() returns a token that removes
-// the listener again; listeners added or removed while the event runs take effect from the next
-// call on. Used for the game's callback lists (instance set, close events, cinema callbacks).
-#include <cstdint>
-#include <functional>
-#include <utility>
-#include <vector>
+// The game's callback lists (instance set, close events, cinema callbacks) are engine events,
+// with the shorter names the game code uses.
+#include "engine/core/event.hpp"
 
 namespace vorn {
 
 template <class... Args>
-class Event {
+class Event : public engine::Event<Args...> {
  public:
-  using Listener = std::function<void(Args...)>;
-  using Token = uint32_t;
+  using Token = int;
+  using typename engine::Event<Args...>::Listener;
 
-  Token add(Listener listener) {
-    Token t = next_++;
-    listeners_.push_back({t, std::move(listener)});
-    return t;
-  }
-  void remove(Token token) {
-    std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
-  }
-  void clear() { listeners_.clear(); }
-  bool empty() const { return listeners_.empty(); }
-  size_t size() const { return listeners_.size(); }
-
-  void invoke(Args... args) const {
-    auto snapshot = listeners_;
-    for (auto& e : snapshot) e.listener(args...);
-  }
-
- private:
-  struct Entry {
-    Token token;
-    Listener listener;
-  };
-  std::vector<Entry> listeners_;
-  Token next_ = 1;
+  Token add(Listener listener) { return this->addListener(std::move(listener)); }
+  void remove(Token token) { this->removeListener(token); }
+  void clear() { this->removeAllListeners(); }
+  bool empty() const { return this->listenerCount() == 0; }
+  size_t size() const { return this->listenerCount(); }
 };
 
 }  // namespace vorn

@@ -8,6 +8,9 @@
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
+#include "engine/core/resources.hpp"
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -136,4 +139,9 @@ TEST(Prefab, InvalidJsonIsNullAndLogged) {
   EXPECT_NE(logs.errors[0].find("broken"), std::string::npos);
   EXPECT_FALSE(prefabs::load("Prefabs/does/not/exist"));
   EXPECT_FALSE(prefabs::load("../../etc/passwd"));
+}
+
+TEST(Resources, ADirectoryIsNoFile) {
+  EXPECT_FALSE(resources::readFile(std::filesystem::temp_directory_path()));
+  EXPECT_FALSE(resources::readBinaryFile(std::filesystem::temp_directory_path()));
 }
