@@ -157,6 +157,16 @@ void AnimationState::clearTracks() {
   drain();
 }
 
+void AnimationState::setData(SkeletonDataPtr data) {
+  data_ = std::move(data);
+  reset();
+}
+
+void AnimationState::reset() {
+  tracks_.clear();
+  notes_.clear();
+}
+
 TrackEntryPtr AnimationState::current(int track) const {
   if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
   return tracks_[track].current;

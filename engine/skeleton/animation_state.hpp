@@ -30,6 +30,8 @@ class AnimationState {
   explicit AnimationState(SkeletonDataPtr data);
 
   const SkeletonData& data() const { return *data_; }
+  // Plays animations of other data from now on; the tracks are dropped as by reset().
+  void setData(SkeletonDataPtr data);
 
   // Speed of every track (the per-skeleton time scale).
   float timeScale = 1;
@@ -51,6 +53,8 @@ class AnimationState {
   TrackEntryPtr setEmptyAnimation(int track, float mixDuration);
   void clearTrack(int track);
   void clearTracks();
+  // Drops every track and queued entry without telling anyone (a fresh start).
+  void reset();
 
   TrackEntryPtr current(int track) const;
   // Name of the track's current animation, empty when nothing plays there.
