@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/common/table_readers.hpp"
@@ -13,15 +14,17 @@ TalkMsg readTalk(const XmlElement& e) {
   talk.m_name = e.text("name");
   talk.m_icon = e.text("icon");
   for (std::string_view line : splitPieces(e.text("content"), '|')) talk.m_content.emplace_back(line);
-  // Optional here, but when present they must be numbers.
-  if (e.has("compeletTaskIdx")) e.integer("compeletTaskIdx");
-  if (e.has("receiveTaskIdx")) e.integer("receiveTaskIdx");
+  // Optional here, but when present they must be numbers; a single line requires them.
+  std::optional<int> complete = e.optionalInteger("compeletTaskIdx");
+  std::optional<int> receive = e.optionalInteger("receiveTaskIdx");
   std::vector<int> targets = e.intListOrEmpty("selectedframes");
   std::vector<int> good = e.intListOrEmpty("needreputation");
   std::vector<int> bad = e.intListOrEmpty("needBadreputation");
   if (talk.m_content.size() == 1) {
-    talk.m_compeletTaskIdx = e.integer("compeletTaskIdx");
-    talk.receiveTaskIdx = e.integer("receiveTaskIdx");
+    if (!complete) e.fail("compeletTaskIdx", "missing attribute");
+    if (!receive) e.fail("receiveTaskIdx", "missing attribute");
+    talk.m_compeletTaskIdx = *complete;
+    talk.receiveTaskIdx = *receive;
   }
   if (!targets.empty()) talk.m_toFrameIdx = std::move(targets);
   talk.m_requestGoodReputation = std::move(good);
@@ -43,8 +46,8 @@ CinemaFrame readFrame(const XmlElement& e) {
 
 }  // namespace
 
-void readCinemaTable(CinemaTable& dic, std::string_view xml, const std::string& file) {
-  XmlTable table(xml, file);
+void readCinemaTable(CinemaTable& dic, std::string xml, const std::string& file) {
+  XmlTable table(std::move(xml), file);
   table.root("Cinemas").forEachChild("Cinema", [&](const XmlElement& e) {
     auto cinema = std::make_shared<CinemaData>();
     cinema->m_Idx = e.integer("id");

@@ -5,8 +5,8 @@
 
 namespace vorn::Common {
 
-void readDailySignTable(DailySignTable& dic, std::string_view xml, const std::string& file) {
-  XmlTable table(xml, file);
+void readDailySignTable(DailySignTable& dic, std::string xml, const std::string& file) {
+  XmlTable table(std::move(xml), file);
   table.root("Parent").forEachChild("Item", [&](const XmlElement& item) {
     DailySignData reward;
     reward.m_id = item.integer("id");

@@ -28,7 +28,7 @@ void readResource(std::string_view path, Reader&& read) {
     engine::log::warning("table ", path, " is missing; it stays empty");
     return;
   }
-  read(*text, std::string(path));
+  read(std::move(*text), std::string(path));
 }
 
 void registerBroadcasts() {
@@ -61,7 +61,9 @@ void logCounts() {
                     GameData::m_controlBnechData ? GameData::m_controlBnechData->m_benches.size() : 0, " workbenches");
 }
 
-void loadTables() {
+}  // namespace
+
+void GameLoader::loadTables() {
   for (const char* path : {"xmlData/msg", "xmlData/msg2", "xmlData/msgTask"})
     GameLoader::ParserMsg(GameData::m_msg, path, Global::m_curLanguage);
   GameLoader::ParserMaterials(GameData::m_materialData,
@@ -74,8 +76,6 @@ void loadTables() {
   GameLoader::ParserDailySignData(GameData::m_dailySignData);
   GameData::m_controlBnechData = GameLoader::loadControlBenchData();
 }
-
-}  // namespace
 
 void GameLoader::initData() {
   Global::m_initRes = true;
@@ -112,38 +112,38 @@ bool GameLoader::onCameraWake(engine::Component& camera) {
 }
 
 void GameLoader::ParserMsg(TextTable& dic, std::string_view path, vorn::res_Location ltype) {
-  readResource(path, [&](std::string_view text, const std::string& file) { readTextTable(dic, text, file, ltype); });
+  readResource(path, [&](std::string text, const std::string& file) { readTextTable(dic, std::move(text), file, ltype); });
 }
 
 void GameLoader::ParserAllLanguageMsg(std::vector<TextTable>& arrdata, std::string_view path) {
-  readResource(path, [&](std::string_view text, const std::string& file) { readTextTableAllLanguages(arrdata, text, file); });
+  readResource(path, [&](std::string text, const std::string& file) { readTextTableAllLanguages(arrdata, std::move(text), file); });
 }
 
 void GameLoader::ParserMaterials(MaterialTable& dic, std::string_view str) {
-  readResource(str, [&](std::string_view text, const std::string& file) { readMaterialTable(dic, text, file); });
+  readResource(str, [&](std::string text, const std::string& file) { readMaterialTable(dic, std::move(text), file); });
 }
 
 void GameLoader::ParserShopItem(ShopTable& dic) {
   readResource(Global::m_curLanguage == res_Location_ch ? "xmlData/ShopItem" : "xmlData/ShopItem_en",
-               [&](std::string_view text, const std::string& file) { readShopTable(dic, text, file); });
+               [&](std::string text, const std::string& file) { readShopTable(dic, std::move(text), file); });
 }
 
 void GameLoader::ParserMapMsg(MapDesTable& dic, vorn::res_Location) {
-  readResource("xmlData/mapdes", [&](std::string_view text, const std::string& file) { readMapDesTable(dic, text, file); });
+  readResource("xmlData/mapdes", [&](std::string text, const std::string& file) { readMapDesTable(dic, std::move(text), file); });
 }
 
 void GameLoader::ParserMonsterChatMsg(MonsterChatTable& dic, vorn::res_Location) {
   readResource(chineseTexts() ? "xmlData/chatMsg" : "xmlData/chatMsg_en",
-               [&](std::string_view text, const std::string& file) { readMonsterChatTable(dic, text, file); });
+               [&](std::string text, const std::string& file) { readMonsterChatTable(dic, std::move(text), file); });
 }
 
 void GameLoader::ParserDailySignData(DailySignTable& dic) {
-  readResource("xmlData/dailySign", [&](std::string_view text, const std::string& file) { readDailySignTable(dic, text, file); });
+  readResource("xmlData/dailySign", [&](std::string text, const std::string& file) { readDailySignTable(dic, std::move(text), file); });
 }
 
 void GameLoader::ParserCinema(CinemaTable& dic) {
   readResource(chineseTexts() ? "xmlData/cinema" : "xmlData/cinema_en",
-               [&](std::string_view text, const std::string& file) { readCinemaTable(dic, text, file); });
+               [&](std::string text, const std::string& file) { readCinemaTable(dic, std::move(text), file); });
 }
 
 void GameLoader::loadTaskData(TaskTable& dic) {
@@ -168,7 +168,7 @@ void GameLoader::loadTaskData(TaskTable& dic) {
 std::shared_ptr<ControlBenchData> GameLoader::loadControlBenchData() {
   std::shared_ptr<ControlBenchData> data;
   readResource("ControlBenchData",
-               [&](std::string_view text, const std::string& file) { data = readControlBenchData(text, file); });
+               [&](std::string text, const std::string& file) { data = readControlBenchData(text, file); });
   return data;
 }
 

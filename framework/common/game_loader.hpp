@@ -24,6 +24,8 @@ class GameLoader {
  public:
   // Loads everything, in the start-up order. Errors are logged; a fatal one ends the loading.
   static void initData();
+  // Every table of GameData from the resources, in the start-up order; throws DataLoadError.
+  static void loadTables();
   // The table error that stopped initData, if any.
   static const std::optional<DataError>& fatalError() { return s_fatalError; }
 

@@ -39,8 +39,8 @@ std::vector<std::vector<int>> groupsOf(const XmlElement& item, const char* attri
 
 }  // namespace
 
-void readMapDesTable(MapDesTable& dic, std::string_view xml, const std::string& file) {
-  XmlTable table(xml, file);
+void readMapDesTable(MapDesTable& dic, std::string xml, const std::string& file) {
+  XmlTable table(std::move(xml), file);
   table.root("Msg").forEachChild("Item", [&](const XmlElement& item) {
     MapDes des;
     des.name = item.text("id");

@@ -141,8 +141,8 @@ const Section kSections[] = {
 
 }  // namespace
 
-void readMaterialTable(MaterialTable& dic, std::string_view xml, const std::string& file) {
-  XmlTable table(xml, file);
+void readMaterialTable(MaterialTable& dic, std::string xml, const std::string& file) {
+  XmlTable table(std::move(xml), file);
   XmlElement root = table.root("Materials");
   for (const Section& section : kSections) {
     root.child(section.name).forEachChild("Item", [&](const XmlElement& item) {

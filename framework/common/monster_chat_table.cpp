@@ -5,8 +5,8 @@
 
 namespace vorn::Common {
 
-void readMonsterChatTable(MonsterChatTable& dic, std::string_view xml, const std::string& file) {
-  XmlTable table(xml, file);
+void readMonsterChatTable(MonsterChatTable& dic, std::string xml, const std::string& file) {
+  XmlTable table(std::move(xml), file);
   table.root("chatMsg").forEachChild("Item", [&](const XmlElement& item) {
     monsterChat chat;
     chat.name = item.text("name");

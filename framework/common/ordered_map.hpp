@@ -2,12 +2,12 @@
 // A hash map that remembers the order its keys were added in. The data tables are looked up by
 // key, yet screens list them "in the table's order", so both views of a table are needed.
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace vorn::Common {
 
@@ -17,13 +17,17 @@ struct TransparentStringHash {
   using is_transparent = void;
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
+// String keys are indexed by views of the keys the entries hold (entries never move, see
+// below), so a key is stored once.
 template <class K>
 struct IndexOf {
+  using key = K;
   using type = std::unordered_map<K, size_t>;
 };
 template <>
 struct IndexOf<std::string> {
-  using type = std::unordered_map<std::string, size_t, TransparentStringHash, std::equal_to<>>;
+  using key = std::string_view;
+  using type = std::unordered_map<std::string_view, size_t, TransparentStringHash, std::equal_to<>>;
 };
 }  // namespace detail
 
@@ -31,14 +35,15 @@ template <class K, class V>
 class OrderedMap {
  public:
   using value_type = std::pair<K, V>;
-  using iterator = typename std::vector<value_type>::iterator;
-  using const_iterator = typename std::vector<value_type>::const_iterator;
+  // A deque keeps every entry where it is as the map grows.
+  using iterator = typename std::deque<value_type>::iterator;
+  using const_iterator = typename std::deque<value_type>::const_iterator;
 
   // Adds a new key; false (and nothing changed) when the key is already there.
   bool tryAdd(K key, V value) {
-    auto [it, added] = m_index.try_emplace(key, m_entries.size());
-    if (!added) return false;
+    if (m_index.find(key) != m_index.end()) return false;
     m_entries.emplace_back(std::move(key), std::move(value));
+    m_index.emplace(IndexKey(m_entries.back().first), m_entries.size() - 1);
     return true;
   }
 
@@ -62,14 +67,15 @@ class OrderedMap {
   template <class Key>
   bool contains(const Key& key) const { return m_index.find(key) != m_index.end(); }
 
-  // Removes a key and keeps the order of the others.
+  // Removes a key and keeps the order of the others. The entries after it move, so the index
+  // (which may view their keys) is built anew.
   bool erase(const K& key) {
     auto it = m_index.find(key);
     if (it == m_index.end()) return false;
-    size_t pos = it->second;
-    m_index.erase(it);
+    const size_t pos = it->second;
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (size_t i = pos; i < m_entries.size(); ++i) m_index[m_entries[i].first] = i;
+    m_index.clear();
+    for (size_t i = 0; i < m_entries.size(); ++i) m_index.emplace(IndexKey(m_entries[i].first), i);
     return true;
   }
 
@@ -77,10 +83,7 @@ class OrderedMap {
     m_entries.clear();
     m_index.clear();
   }
-  void reserve(size_t n) {
-    m_entries.reserve(n);
-    m_index.reserve(n);
-  }
+  void reserve(size_t n) { m_index.reserve(n); }
 
   size_t size() const { return m_entries.size(); }
   bool empty() const { return m_entries.empty(); }
@@ -90,7 +93,9 @@ class OrderedMap {
   const_iterator end() const { return m_entries.end(); }
 
  private:
-  std::vector<value_type> m_entries;
+  using IndexKey = typename detail::IndexOf<K>::key;
+
+  std::deque<value_type> m_entries;
   typename detail::IndexOf<K>::type m_index;
 };
 

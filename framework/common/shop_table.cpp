@@ -5,8 +5,8 @@
 
 namespace vorn::Common {
 
-void readShopTable(ShopTable& dic, std::string_view xml, const std::string& file) {
-  XmlTable table(xml, file);
+void readShopTable(ShopTable& dic, std::string xml, const std::string& file) {
+  XmlTable table(std::move(xml), file);
   table.root("ShopItem").forEachChild("Item", [&](const XmlElement& item) {
     ShopItem good;
     good.id = item.integer("id");

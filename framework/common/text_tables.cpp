@@ -16,16 +16,16 @@ std::string contentAttribute(vorn::res_Location language) {
 
 }  // namespace
 
-void readTextTable(TextTable& dic, std::string_view xml, const std::string& file, vorn::res_Location language) {
-  XmlTable table(xml, file);
+void readTextTable(TextTable& dic, std::string xml, const std::string& file, vorn::res_Location language) {
+  XmlTable table(std::move(xml), file);
   const std::string content = contentAttribute(language);
   table.root("Msg").forEachChild("Item", [&](const XmlElement& item) {
     addText(dic, item, item.text("id"), item.text(content.c_str()));
   });
 }
 
-void readTextTableAllLanguages(std::vector<TextTable>& arrdata, std::string_view xml, const std::string& file) {
-  XmlTable table(xml, file);
+void readTextTableAllLanguages(std::vector<TextTable>& arrdata, std::string xml, const std::string& file) {
+  XmlTable table(std::move(xml), file);
   size_t first = arrdata.size();
   arrdata.resize(first + 3);
   table.root("Msg").forEachChild("Item", [&](const XmlElement& item) {

@@ -23,10 +23,12 @@ std::vector<std::string_view> splitPieces(std::string_view text, char separator)
 XmlElement::XmlElement(pugi::xml_node node, const std::string& file, const XmlElement* parent, int index)
     : m_node(node), m_file(file), m_parent(parent), m_index(index) {}
 
-bool XmlElement::has(const char* attribute) const { return static_cast<bool>(m_node.attribute(attribute)); }
+pugi::xml_attribute XmlElement::find(const char* attribute) const { return m_node.attribute(attribute, m_hint); }
+
+bool XmlElement::has(const char* attribute) const { return static_cast<bool>(find(attribute)); }
 
 std::string_view XmlElement::text(const char* attribute) const {
-  pugi::xml_attribute a = m_node.attribute(attribute);
+  pugi::xml_attribute a = find(attribute);
   if (!a) fail(attribute, "missing attribute");
   return a.value();
 }
@@ -38,6 +40,12 @@ int XmlElement::toInteger(const char* attribute, std::string_view piece) const {
 }
 
 int XmlElement::integer(const char* attribute) const { return toInteger(attribute, text(attribute)); }
+
+std::optional<int> XmlElement::optionalInteger(const char* attribute) const {
+  pugi::xml_attribute a = find(attribute);
+  if (!a) return std::nullopt;
+  return toInteger(attribute, a.value());
+}
 
 float XmlElement::decimal(const char* attribute) const {
   std::string_view s = text(attribute);
@@ -94,11 +102,13 @@ void XmlElement::fail(const char* attribute, std::string message) const {
   throw DataLoadError(DataError{m_file, path(), attribute ? attribute : "", std::move(message)});
 }
 
-XmlTable::XmlTable(std::string_view text, std::string file) : m_file(std::move(file)) {
-  pugi::xml_parse_result r = m_doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+XmlTable::XmlTable(std::string text, std::string file) : m_text(std::move(text)), m_file(std::move(file)) {
+  pugi::xml_parse_result r = m_doc.load_buffer_inplace(m_text.data(), m_text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!r) {
     auto offset = static_cast<size_t>(std::max<std::ptrdiff_t>(r.offset, 0));
-    auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n');
+    // Parsing in place keeps the line breaks before the fault where they were.
+    auto end = m_text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, m_text.size()));
+    auto line = 1 + std::count(m_text.begin(), end, '\n');
     fail("unreadable XML at line " + std::to_string(line) + ": " + r.description());
   }
 }

@@ -25,6 +25,8 @@ class XmlElement {
 
   std::string_view text(const char* attribute) const;
   int integer(const char* attribute) const;
+  // nullopt when the attribute is absent; an error when it is there and no integer.
+  std::optional<int> optionalInteger(const char* attribute) const;
   float decimal(const char* attribute) const;
   double decimalDouble(const char* attribute) const;
   // Every piece must be an integer, so an empty attribute is an error.
@@ -50,7 +52,12 @@ class XmlElement {
   std::string path() const;
 
  private:
+  // Readers ask for attributes in the order the tables write them, so each search starts
+  // after the attribute found last.
+  pugi::xml_attribute find(const char* attribute) const;
+
   pugi::xml_node m_node;
+  mutable pugi::xml_attribute m_hint;
   const std::string& m_file;
   const XmlElement* m_parent;
   int m_index;
@@ -59,12 +66,13 @@ class XmlElement {
 // One parsed table; its root element is required.
 class XmlTable {
  public:
-  XmlTable(std::string_view text, std::string file);
+  XmlTable(std::string text, std::string file);
   XmlElement root(const char* name) const;
   [[noreturn]] void fail(std::string message) const;
   const std::string& file() const { return m_file; }
 
  private:
+  std::string m_text;  // the document's strings point into it
   pugi::xml_document m_doc;
   std::string m_file;
 };

@@ -21,7 +21,7 @@ class Loader {
       return;
     }
     try {
-      read(*text, path);
+      read(std::move(*text), path);
     } catch (const DataLoadError& e) {
       fail(e.what());
     }
@@ -40,11 +40,11 @@ class Loader {
 
 void loadLanguage(Loader& load, LanguagePack& pack, vorn::res_Location language, const std::string& suffix) {
   for (const char* path : {"xmlData/msg", "xmlData/msg2", "xmlData/msgTask"})
-    load.table(path, [&](std::string_view t, const std::string& f) { readTextTable(pack.texts, t, f, language); });
-  load.table("xmlData/materials" + suffix, [&](std::string_view t, const std::string& f) { readMaterialTable(pack.items, t, f); });
-  load.table("xmlData/cinema" + suffix, [&](std::string_view t, const std::string& f) { readCinemaTable(pack.cinemas, t, f); });
-  load.table("xmlData/ShopItem" + suffix, [&](std::string_view t, const std::string& f) { readShopTable(pack.shop, t, f); });
-  load.table("xmlData/chatMsg" + suffix, [&](std::string_view t, const std::string& f) { readMonsterChatTable(pack.chat, t, f); });
+    load.table(path, [&](std::string t, const std::string& f) { readTextTable(pack.texts, std::move(t), f, language); });
+  load.table("xmlData/materials" + suffix, [&](std::string t, const std::string& f) { readMaterialTable(pack.items, std::move(t), f); });
+  load.table("xmlData/cinema" + suffix, [&](std::string t, const std::string& f) { readCinemaTable(pack.cinemas, std::move(t), f); });
+  load.table("xmlData/ShopItem" + suffix, [&](std::string t, const std::string& f) { readShopTable(pack.shop, std::move(t), f); });
+  load.table("xmlData/chatMsg" + suffix, [&](std::string t, const std::string& f) { readMonsterChatTable(pack.chat, std::move(t), f); });
 }
 
 }  // namespace
@@ -56,12 +56,12 @@ bool loadPack(ContentPack& pack, Report& report) {
   loadLanguage(load, pack.en, vorn::res_Location_en, "_en");
   loadLanguage(load, pack.ch, vorn::res_Location_ch, "");
   for (const char* path : {"xmlData/msg", "xmlData/msg2", "xmlData/msgTask"})
-    load.table(path, [&](std::string_view t, const std::string& f) {
-      readTextTable(pack.textsTraditional, t, f, vorn::res_Location_cht);
+    load.table(path, [&](std::string t, const std::string& f) {
+      readTextTable(pack.textsTraditional, std::move(t), f, vorn::res_Location_cht);
     });
-  load.table("xmlData/mapdes", [&](std::string_view t, const std::string& f) { readMapDesTable(pack.maps, t, f); });
-  load.table("xmlData/dailySign", [&](std::string_view t, const std::string& f) { readDailySignTable(pack.signIn, t, f); });
-  load.table("ControlBenchData", [&](std::string_view t, const std::string& f) { pack.benches = readControlBenchData(t, f); });
+  load.table("xmlData/mapdes", [&](std::string t, const std::string& f) { readMapDesTable(pack.maps, std::move(t), f); });
+  load.table("xmlData/dailySign", [&](std::string t, const std::string& f) { readDailySignTable(pack.signIn, std::move(t), f); });
+  load.table("ControlBenchData", [&](std::string t, const std::string& f) { pack.benches = readControlBenchData(t, f); });
   const auto file = engine::paths::streamingAssetsDir() / "data" / "td.dt";
   auto bytes = engine::resources::readBinaryFile(file);
   if (!bytes || bytes->empty()) {

@@ -94,3 +94,20 @@ TEST(TaskRecords, RewardsAndKinds) {
   EXPECT_TRUE(child.isChildTask());
   EXPECT_TRUE(TaskData{}.isMianTask());
 }
+
+TEST(OrderedMapTable, KeepsOrderThroughAddsAndErases) {
+  OrderedMap<std::string, int> m;
+  for (int i = 0; i < 100; ++i) EXPECT_TRUE(m.tryAdd("a fairly long key number " + std::to_string(i), i));
+  EXPECT_FALSE(m.tryAdd("a fairly long key number 7", 0));
+  EXPECT_TRUE(m.erase("a fairly long key number 3"));
+  EXPECT_FALSE(m.erase("a fairly long key number 3"));
+  m.set("a fairly long key number 5", 55);
+  ASSERT_EQ(m.size(), 99u);
+  EXPECT_EQ(*m.find(std::string_view("a fairly long key number 5")), 55);
+  EXPECT_EQ(*m.find("a fairly long key number 99"), 99);
+  EXPECT_EQ(m.find("a fairly long key number 3"), nullptr);
+  std::vector<int> order;
+  for (auto& [k, v] : m) order.push_back(v);
+  EXPECT_EQ(order[2], 2);
+  EXPECT_EQ(order[3], 4);
+}
