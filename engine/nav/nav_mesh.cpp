@@ -17,6 +17,8 @@ namespace {
 // The map is flat: Recast works in 3D with y up, so map (x, y) lies at (x, 0, y).
 constexpr float kCellHeight = 0.1f;
 constexpr unsigned short kWalkFlag = 1;
+constexpr float kMaxCells = 1'000'000;  // a few tenths of a second of building
+constexpr float kMaxCellSize = 0.5f;
 
 void toDetour(Vec2 p, float* out) {
   out[0] = p.x;
@@ -112,32 +114,37 @@ bool tracePolygons(const NavGeometry& geometry, const NavSettings& s, rcContext&
   if (lo.x > hi.x) return fail(error, "no walkable outline");
   if (s.cellSize <= 0 || s.agentRadius < 0) return fail(error, "cell size must be above 0 and radius not below");
 
+  // Big maps get coarser cells, so that a build stays a fraction of a second; past a point the
+  // cells would be too coarse to keep creatures off the obstacles and the map is refused.
+  float cs = s.cellSize;
+  float area = (hi.x - lo.x + 1) * (hi.y - lo.y + 1);
+  if (area / (cs * cs) > kMaxCells) cs = std::sqrt(area / kMaxCells);
+  if (cs > kMaxCellSize) return fail(error, "walkable area too large");
+
   cfg = {};
-  cfg.cs = s.cellSize;
+  cfg.cs = cs;
   cfg.ch = kCellHeight;
   cfg.walkableSlopeAngle = 45;
   cfg.walkableHeight = 2;
   cfg.walkableClimb = 1;
-  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cs));
   cfg.maxEdgeLen = 0;
   cfg.maxSimplificationError = 1.0f;
   cfg.minRegionArea = 4;
   cfg.mergeRegionArea = 20;
   cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
   // A margin of blocked cells all round, so the outer edges get their clearance too.
-  float margin = (cfg.walkableRadius + 2) * s.cellSize;
+  float margin = (cfg.walkableRadius + 2) * cs;
   lo -= Vec2{margin, margin};
   hi += Vec2{margin, margin};
-  cfg.width = static_cast<int>(std::ceil((hi.x - lo.x) / s.cellSize));
-  cfg.height = static_cast<int>(std::ceil((hi.y - lo.y) / s.cellSize));
-  if (static_cast<long long>(cfg.width) * cfg.height > 40'000'000LL || cfg.width > 60000 || cfg.height > 60000)
-    return fail(error, "walkable area too large for the cell size");
+  cfg.width = static_cast<int>(std::ceil((hi.x - lo.x) / cs));
+  cfg.height = static_cast<int>(std::ceil((hi.y - lo.y) / cs));
   cfg.bmin[0] = lo.x;
   cfg.bmin[1] = -1;
   cfg.bmin[2] = lo.y;
-  cfg.bmax[0] = lo.x + cfg.width * s.cellSize;
+  cfg.bmax[0] = lo.x + cfg.width * cs;
   cfg.bmax[1] = 1;
-  cfg.bmax[2] = lo.y + cfg.height * s.cellSize;
+  cfg.bmax[2] = lo.y + cfg.height * cs;
 
   Heightfield hf(rcAllocHeightfield());
   if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
@@ -154,7 +161,7 @@ bool tracePolygons(const NavGeometry& geometry, const NavSettings& s, rcContext&
     return fail(error, "could not build the walkable grid");
   hf.reset();
 
-  CellGrid grid{lo, s.cellSize, cfg.width, cfg.height};
+  CellGrid grid{lo, cs, cfg.width, cfg.height};
   std::vector<uint8_t> walkable(static_cast<size_t>(cfg.width) * cfg.height, 0);
   for (const NavOutline& outline : geometry.walkable) fillPolygon(grid, outline, walkable, 1);
   for (const NavOutline& outline : geometry.obstacles) fillPolygon(grid, outline, walkable, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/nav/nav_mesh.hpp"
@@ -117,9 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadBuild{"too_narrow", {{test::box(0, 0, 10, 0.2f)}, {}}, {}, "nothing walkable"},
                       BadBuild{"all_blocked", {{test::box(0, 0, 4, 4)}, {test::box(-1, -1, 5, 5)}}, {},
                                "nothing walkable"},
-                      BadBuild{"huge", {{test::box(0, 0, 1e5f, 1e5f)}, {}}, {}, "too large"},
+                      BadBuild{"huge", {{test::box(0, 0, 1e4f, 1e4f)}, {}}, {}, "too large"},
                       BadBuild{"zero_cells", {{test::box(0, 0, 4, 4)}, {}}, withCellSize(0), "cell size"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(NavMeshBuild, LargeMapBuildsWithCoarserCells) {
+  // 160 x 160 at the default 0.05 would be ten million cells, and seconds of building.
+  NavGeometry g;
+  g.walkable = {test::box(0, 0, 160, 160)};
+  g.obstacles = {test::box(70, 10, 90, 150)};
+  NavMeshPtr mesh = NavMesh::build(g);
+  ASSERT_TRUE(mesh);
+  NavPath path = mesh->findPath({60, 80}, {100, 80});
+  ASSERT_EQ(path.status, NavPath::Status::Complete);
+  EXPECT_GT(path.length(), 2 * std::hypot(10.0f, 70.0f));
+  EXPECT_NEAR(path.points.back().x, 100, 0.2f);
+}
 
 TEST(NavMeshBuild, ConcaveOutlineKeepsItsNotch) {
   // A U shape: the way from one arm's tip to the other goes down and round, not across the gap.
