@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/common/action_cinema_data.hpp"
 #include "framework/common/table_readers.hpp"
 #include "table_fixture.hpp"
 
@@ -152,4 +153,18 @@ TEST(CinemaRecords, AddAndRemoveFramesAndTalks) {
   ASSERT_EQ(f.m_talks.size(), 2u);
   EXPECT_EQ(f.m_talks[1].m_name, "last");
   EXPECT_EQ(f.m_talks[1].m_id, 1);
+}
+
+TEST(ActionCinemaRecords, CloneSharesTheParameters) {
+  ActionCinemaData a;
+  EXPECT_EQ(a.m_nextIdx, -1);
+  EXPECT_EQ(a.m_type, ActionCinema_Type_move);
+  a.m_param = std::make_shared<ActionCinemaParam>();
+  EXPECT_FLOAT_EQ(a.m_param->m_rotate, -1.0f);
+  a.m_nextIdx = 3;
+  ActionCinemaData b = a.clone();
+  b.m_nextIdx = 4;
+  b.m_param->m_intValue = 7;
+  EXPECT_EQ(a.m_nextIdx, 3);
+  EXPECT_EQ(a.m_param->m_intValue, 7);
 }
