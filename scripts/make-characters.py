@@ -368,7 +368,11 @@ def wolf():
         "chest": {"translate": pose_keys((0, 0, 0), (0.25, 0, -4, "smooth"), (0.35, 0, 10, "out"), (0.8, 0, 0, "smooth"))},
         "head": {"rotate": pose_keys((0, 0), (0.3, -8), (0.4, 8, "out"), (0.8, 0, "smooth"))}},
         events=[(0.1, "playsound", "au_GreysAttack"), (0.35, "attacking", None), (0.35, "hit", None)])
-    c.animation("attack2", 1.0, bones={**legs(0.25, 10), "chest": {"translate": pose_keys((0, 0, 0), (0.2, 0, -6), (0.4, 0, 8), (1.0, 0, 0))}},
+    # The rush carries the whole wolf forward on its root bone; the game moves the wolf to where
+    # the root ended when the rush is over.
+    c.animation("attack2", 1.0, bones={**legs(0.25, 10),
+                                       "root": {"translate": pose_keys((0, 0, 0), (0.2, 0, 0), (0.8, 0, 180, "out"), (1.0, 0, 180))},
+                                       "chest": {"translate": pose_keys((0, 0, 0), (0.2, 0, -6), (0.4, 0, 8), (1.0, 0, 0))}},
                 events=[(0.2, "rush", None), (0.2, "playsound", "au_GreysAttack")])
     c.animation("hurt", 0.35, bones={"body": {"translate": pose_keys((0, 0, 0), (0.08, 0, -6, "out"), (0.35, 0, 0, "smooth"))}},
                 slots={s: {"color": [[0, "#ff8080"], [0.35, "#ffffff"]]} for s in ("body", "chest", "head")})
