@@ -4,7 +4,6 @@
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
-#include "engine/render/frame_drawing.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/texture_registry.hpp"
 #include "engine/world/camera.hpp"
@@ -89,14 +88,8 @@ void DarknessOverlay::draw(Renderer& renderer) {
   renderer.drawImage(texture, QuadFrame::fromRect({0, 0, screen.x, screen.y}), Color::white());
 }
 
-void DarknessOverlay::onEnable() {
-  layerHandle_ = drawing::addLayer(drawing::kOverlayLayer + order, [this](Renderer& r) { draw(r); });
-}
-
-void DarknessOverlay::onDisable() { drawing::removeLayer(layerHandle_); }
-
 void DarknessOverlay::reflect(Fields<DarknessOverlay>& f) {
-  f.add("color", &DarknessOverlay::color).add("softEdge", &DarknessOverlay::softEdge).add("order", &DarknessOverlay::order);
+  f.inherit<ScreenOverlay>().add("color", &DarknessOverlay::color).add("softEdge", &DarknessOverlay::softEdge);
 }
 
 ENGINE_COMPONENT(DarknessOverlay)

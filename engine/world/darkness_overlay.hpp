@@ -12,16 +12,14 @@
 // over the screen (no shaders), so it costs the same with one hole or nine.
 #include <vector>
 
-#include "engine/core/component.hpp"
-#include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/world/darkness_mask.hpp"
+#include "engine/world/screen_overlay.hpp"
 
 namespace engine {
 
-class DarknessOverlay : public Component {
+class DarknessOverlay : public ScreenOverlay {
  public:
   struct Hole {
     Vec2 world;              // used when no target is given
@@ -29,25 +27,18 @@ class DarknessOverlay : public Component {
     float radius = 100;
   };
 
+  DarknessOverlay() { order = 10; }
+
   Color color = Color::clear();
   float softEdge = 20;
-  // Above the frame's overlay layer: higher numbers draw later.
-  int order = 10;
   std::vector<Hole> holes;
 
   // The holes as the main camera sees them now, in screen pixels (y down, renderer space).
   std::vector<LightHole> screenHoles() const;
 
-  void draw(Renderer& renderer);
+  void draw(Renderer& renderer) override;
 
   static void reflect(Fields<DarknessOverlay>& f);
-
- protected:
-  void onEnable() override;
-  void onDisable() override;
-
- private:
-  int layerHandle_ = 0;
 };
 
 }  // namespace engine
