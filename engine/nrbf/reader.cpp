@@ -191,6 +191,9 @@ class Parser {
     }
   }
 
+  // A primitive in a record slot (MemberPrimitiveTyped), which only Object slots may hold.
+  static bool isBoxed(const Value& v) { return v.isPrimitive() && v.type() != kUnresolved; }
+
   Value reference(std::int32_t id) {
     const auto it = objects_.find(id);
     if (it != objects_.end()) return Value::reference(it->second);
@@ -217,7 +220,11 @@ class Parser {
       case PrimitiveType::Single: return Value::primitive(type, fixed<std::uint32_t>());
       case PrimitiveType::Double: return Value::primitive(type, fixed<std::uint64_t>());
       case PrimitiveType::TimeSpan: return Value::primitive(type, fixed<std::uint64_t>());
-      case PrimitiveType::DateTime: return Value::primitive(type, fixed<std::uint64_t>());
+      case PrimitiveType::DateTime: {
+        const Value v = Value::primitive(type, fixed<std::uint64_t>());
+        if (v.asDateTime().ticks > DateTime::kMaxTicks) fail("DateTime beyond the year 9999");
+        return v;
+      }
       case PrimitiveType::Char: return Value::character(utf8Char());
       case PrimitiveType::Decimal: {
         const std::string_view text = lengthPrefixed();
@@ -338,11 +345,16 @@ class Parser {
     for (std::size_t i = 0; i < members; ++i) {
       // The metadata vector may grow while members are read (nested classes), so look it up again.
       const ClassInfo& current = graph_.classInfoAt(infoIndex);
+      const BinaryType declared = current.typed ? current.memberTypes[i].binary : BinaryType::Object;
       Value v;
-      if (current.typed && current.memberTypes[i].binary == BinaryType::Primitive) {
+      if (declared == BinaryType::Primitive) {
         v = primitiveValue(current.memberTypes[i].primitive);
       } else {
         v = valueRecord(slotRecordType(), depth + 1);
+        if (isBoxed(v) && declared != BinaryType::Object) {
+          const ClassInfo& after = graph_.classInfoAt(infoIndex);
+          fail("member " + after.memberNames[i] + " of " + after.name + " holds a primitive but is not declared as one");
+        }
       }
       graph_.values(node)[i] = v;
     }
@@ -433,6 +445,7 @@ class Parser {
         continue;
       }
       const Value v = valueRecord(type, depth + 1);
+      if (isBoxed(v) && element.binary != BinaryType::Object) fail("an array of non-primitive elements holds a primitive");
       graph_.values(node)[i] = v;
       ++i;
     }

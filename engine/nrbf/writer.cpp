@@ -228,6 +228,9 @@ class Emitter {
     }
     for (std::size_t i = 0; i < values.size();) {
       if (!values[i].isNull()) {
+        if (values[i].isPrimitive() && element.binary != BinaryType::Object) {
+          throw Failure("an array of non-primitive elements holds a primitive");
+        }
         slotValue(values[i], depth);
         ++i;
         continue;
@@ -302,8 +305,11 @@ class Emitter {
       case PrimitiveType::Int64:
       case PrimitiveType::UInt64:
       case PrimitiveType::Double:
-      case PrimitiveType::TimeSpan:
-      case PrimitiveType::DateTime: fixed(bits); return;
+      case PrimitiveType::TimeSpan: fixed(bits); return;
+      case PrimitiveType::DateTime:
+        if (v.asDateTime().ticks > DateTime::kMaxTicks) throw Failure("DateTime beyond the year 9999");
+        fixed(bits);
+        return;
       case PrimitiveType::Char: utf8Char(v.asChar()); return;
       case PrimitiveType::Decimal: {
         const std::string_view text = graph_.decimalText(v);

@@ -49,6 +49,36 @@ std::string utf8(char32_t c) {
   return out;
 }
 
+// .NET strings may hold bytes that are no UTF-8 (a damaged file); JSON cannot, so each bad byte
+// becomes U+FFFD, as .NET's own decoder would show it.
+std::string clean(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char lead = byte(i);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    bool valid = length > 0 && i + length <= s.size();
+    for (std::size_t k = 1; valid && k < length; ++k) valid = (byte(i + k) & 0xC0) == 0x80;
+    if (valid && length == 3) {
+      const unsigned second = byte(i + 1);
+      valid = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second >= 0xA0);
+    }
+    if (valid && length == 4) {
+      const unsigned second = byte(i + 1);
+      valid = !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second >= 0x90);
+    }
+    if (!valid) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+      continue;
+    }
+    out.append(s.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
 std::string arrayFormName(const Node& n) {
   switch (n.form) {
     case ArrayForm::SinglePrimitive: return "SinglePrimitive";
@@ -67,8 +97,8 @@ Json typeJson(const MemberType& t) {
     case BinaryType::ObjectArray: return "Object[]";
     case BinaryType::StringArray: return "String[]";
     case BinaryType::PrimitiveArray: return std::string(primitiveName(t.primitive)) + "[]";
-    case BinaryType::SystemClass: return Json{{"systemClass", t.className}};
-    case BinaryType::Class: return Json{{"class", t.className}, {"library", t.library}};
+    case BinaryType::SystemClass: return Json{{"systemClass", clean(t.className)}};
+    case BinaryType::Class: return Json{{"class", clean(t.className)}, {"library", clean(t.library)}};
   }
   return nullptr;
 }
@@ -98,7 +128,7 @@ Json rawPrimitive(const Graph& g, const Value& v) {
       if (c >= 0xD800 && c <= 0xDFFF) return static_cast<int>(c);
       return utf8(c);
     }
-    case PrimitiveType::Decimal: return std::string(g.decimalText(v));
+    case PrimitiveType::Decimal: return clean(g.decimalText(v));
     case PrimitiveType::DateTime: {
       const DateTime d = v.asDateTime();
       return Json{{"ticks", d.ticks}, {"kind", kKinds[static_cast<int>(d.kind)]}};
@@ -132,7 +162,7 @@ class Dumper {
       case Value::Kind::Reference: break;
     }
     const std::uint32_t n = v.node();
-    if (g_.node(n).kind == NodeKind::String) return std::string(g_.string(n));
+    if (g_.node(n).kind == NodeKind::String) return clean(g_.string(n));
     if (defined_[n]) return Json{{"$ref", n}};
     if (depth < kInlineDepth) return object(n, depth + 1);
     pending_.push_back(n);
@@ -147,14 +177,14 @@ class Dumper {
     const auto values = g_.values(n);
     if (node.kind == NodeKind::Class) {
       const ClassInfo& info = g_.classInfo(n);
-      out["class"] = info.name;
-      if (!info.isSystem()) out["library"] = info.library;
+      out["class"] = clean(info.name);
+      if (!info.isSystem()) out["library"] = clean(info.library);
       if (node.valueType) out["valueType"] = true;
       if (!info.typed) out["untyped"] = true;
       Json members = Json::array();
       for (std::size_t i = 0; i < values.size(); ++i) {
         Json member;
-        member["name"] = info.memberNames[i];
+        member["name"] = clean(info.memberNames[i]);
         const MemberType* type = info.typed ? &info.memberTypes[i] : nullptr;
         if (type) member["type"] = typeJson(*type);
         member["value"] = value(values[i], type, depth);

@@ -102,6 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
                 [](StreamBuilder& s) { s.header().record(RT::BinaryArray).i32(1).u8(3).i32(1).i32(1).i32(0).binary(BinaryType::Object).end(); },
                 "lower bounds (SingleOffset) are not supported"},
         Hostile{"ArrayOfRankZero", [](StreamBuilder& s) { s.header().record(RT::BinaryArray).i32(1).u8(2).i32(0).end(); }, "invalid array rank 0"},
+        Hostile{"PrimitiveInAClassMember",
+                [](StreamBuilder& s) {
+                  s.header().library(2, "Lib").classHead(RT::ClassWithMembersAndTypes, 1, "C", {"c"}).binary(BinaryType::Class).text("C").i32(2);
+                  s.i32(2).record(RT::MemberPrimitiveTyped).primitive(PrimitiveType::Int32).i32(1).end();
+                },
+                "member c of C holds a primitive but is not declared as one"},
+        Hostile{"PrimitiveInAStringArray",
+                [](StreamBuilder& s) {
+                  s.header().record(RT::ArraySingleString).i32(1).i32(1).record(RT::MemberPrimitiveTyped).primitive(PrimitiveType::Byte).u8(1).end();
+                },
+                "non-primitive elements holds a primitive"},
+        Hostile{"DateTimeBeyond9999",
+                [](StreamBuilder& s) { objectHolder(s).record(RT::MemberPrimitiveTyped).primitive(PrimitiveType::DateTime).raw(~0ull >> 2).end(); },
+                "DateTime beyond the year 9999"},
         Hostile{"DeepNesting",
                 [](StreamBuilder& s) {
                   s.header().library(2, "Lib").record(RT::ArraySingleObject).i32(1).i32(1);
