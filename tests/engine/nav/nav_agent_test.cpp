@@ -2,10 +2,12 @@
 // slowing distance, stop, and agents with no surface to walk on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "engine/core/application.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/core/time.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/nav/nav_surface.hpp"
@@ -195,6 +197,32 @@ TEST_F(AgentOnMap, BrokenOutlinesGiveNoMesh) {
   EXPECT_FALSE(surface->build());
   EXPECT_FALSE(surface->mesh());
   EXPECT_FALSE(agent->setDestination({8, 5}, record));
+}
+
+TEST(NavPrefab, SurfaceAndAgentFromData) {
+  Application app;
+  auto prefab = prefabs::parse("field.prefab", R"({
+    "name": "Field",
+    "components": [{"type": "NavSurface", "walkable": [[[0, 0], [10, 0], [10, 10], [0, 10]]],
+                    "obstacles": [[[4, -1], [6, -1], [6, 8], [4, 8]]], "agentRadius": 0.2}],
+    "children": [{"name": "wolf", "position": [1, 1],
+                  "components": [{"type": "NavAgent", "maxSpeed": 4, "slowingDistance": 0}]}]
+  })");
+  ASSERT_TRUE(prefab);
+  GameObject* field = instantiate(*prefab);
+  ASSERT_TRUE(field);
+  auto* agent = field->findChild("wolf")->getComponent<NavAgent>();
+  ASSERT_TRUE(agent);
+  EXPECT_EQ(agent->maxSpeed, 4);
+  bool arrived = false;
+  ASSERT_TRUE(agent->setDestination({9, 1}, [&](bool a) { arrived = a; }));
+  float highest = 0;
+  for (int i = 0; i < 300 && !arrived; ++i) {
+    app.step(1.0f / 30);
+    highest = std::max(highest, agent->transform().position().y);
+  }
+  EXPECT_TRUE(arrived);
+  EXPECT_GT(highest, 8.1f);  // round the wall's free end, clear of it
 }
 
 }  // namespace

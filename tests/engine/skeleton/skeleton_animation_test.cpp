@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/application.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/skeleton/bone_follower.hpp"
@@ -128,6 +129,28 @@ TEST_F(SkeletonInScene, MissingDataLeavesNoSkeleton) {
   renderer.beginFrame();
   anim->draw(renderer, worldToScreen);
   EXPECT_TRUE(renderer.draws().empty());
+}
+
+TEST(SkeletonPrefab, BuiltFromDataPlaysAtOnce) {
+  Application app;
+  auto prefab = prefabs::parse("wolf.prefab", R"({
+    "name": "Wolf", "position": [2, 0],
+    "components": [{"type": "SkeletonAnimation", "skeletonData": "Spine/wolf/wolf", "animationName": "walk",
+                    "timeScale": 1.5, "sortingLayer": "Default", "orderInLayer": 3}],
+    "children": [{"name": "mouth", "components": [{"type": "BoneFollower"}]}]
+  })");
+  ASSERT_TRUE(prefab);
+  GameObject* wolf = instantiate(*prefab);
+  ASSERT_TRUE(wolf);
+  auto* anim = wolf->getComponent<SkeletonAnimation>();
+  ASSERT_TRUE(anim && anim->valid());
+  EXPECT_EQ(anim->state().currentName(0), "walk");
+  EXPECT_EQ(anim->orderInLayer, 3);
+  app.step(0.1f);
+  EXPECT_NEAR(anim->state().current(0)->trackTime(), 0.15f, 1e-5f);
+  Vec2 mouth = wolf->findChild("mouth")->transform().position();
+  EXPECT_NEAR(mouth.x, anim->boneWorldPosition("mouth")->x, 1e-5f);
+  EXPECT_GT(mouth.y, 0.3f);  // ahead of the wolf's middle
 }
 
 }  // namespace
