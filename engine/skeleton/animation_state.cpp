@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr long long kMaxTurnsPerStep = 1000;
+
 const Animation& emptyAnimation() {
   static const Animation empty = [] {
     Animation a("<empty>");
@@ -244,8 +246,10 @@ void AnimationState::crossed(const TrackEntryPtr& entry, double t0, double t1) {
   }
   // One pass per loop the step touches; a loop either side guards against rounding at a turn.
   // The inStep test keeps every crossing to exactly one step.
-  long long firstLoop = static_cast<long long>(std::floor(t0 / d)) - 1;
   long long lastLoop = static_cast<long long>(std::floor(t1 / d)) + 1;
+  // A step over thousands of turns (a stall, a misuse) is heard for its last turns only, so one
+  // step can never take unbounded time.
+  long long firstLoop = std::max(static_cast<long long>(std::floor(t0 / d)) - 1, lastLoop - kMaxTurnsPerStep);
   for (long long k = std::max(0LL, firstLoop); k <= lastLoop; ++k) {
     noteEvents(static_cast<double>(k) * d);
     if (inStep(static_cast<double>(k + 1) * d)) notes_.push_back({NoteKind::Complete, entry, nullptr});

@@ -5,7 +5,8 @@
 // Callbacks, each heard first by the entry's own handler and then by the state's listeners:
 //   start     an entry became the current one of its track
 //   event     a keyed event was crossed; exactly once per crossing, across loop turns and for
-//             steps longer than a whole loop
+//             steps longer than a whole loop (up to the last thousand turns of one step); an
+//             entry being faded out fires none
 //   complete  an entry reached the end of its animation; for a looping entry at every turn
 //   end       an entry stopped for good: replaced, cleared, or taken over by the next in line
 // Callbacks run after the step that caused them, so a handler may set or clear animations; what

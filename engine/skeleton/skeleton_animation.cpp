@@ -52,8 +52,13 @@ void SkeletonAnimation::initialize() {
   pose();
 }
 
-// Prefab fields are in place by the time a component wakes, so the data can be loaded here.
-void SkeletonAnimation::awake() {
+// Prefab fields are in place by the time a component wakes, so the data can be loaded here;
+// code that adds the component and then names the data gets it loaded at start.
+void SkeletonAnimation::awake() { loadNamedData(); }
+
+void SkeletonAnimation::start() { loadNamedData(); }
+
+void SkeletonAnimation::loadNamedData() {
   if (!skeletonData.empty() && skeletonData != loadedPath_) setSkeleton(skeletonData);
 }
 

@@ -67,9 +67,11 @@ class SkeletonAnimation : public Component {
 
  protected:
   void awake() override;
+  void start() override;
   void update() override;
 
  private:
+  void loadNamedData();
   void pose();
 
   SkeletonDataPtr data_;

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         // ten loops in one step
         StepCase{"ten_loops", {10.25f}, true, 11, 10, 10, 10},
         StepCase{"zero_steps", {0.0f, 0.0f}, true, 1, 0, 0, 0},
+        // a step over a million turns is heard for its last thousand, and returns
+        StepCase{"million_turns", {1e6f}, true, 1000, 999, 999, 999},
         // played once: everything once, nothing after the end
         StepCase{"once", {0.3f, 0.3f, 0.3f, 0.3f, 5.0f}, false, 1, 1, 1, 1},
         StepCase{"once_long_step", {7.0f}, false, 1, 1, 1, 1}),
