@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/paths.hpp"
@@ -50,22 +49,24 @@ bool isReadableFile(const std::filesystem::path& file) {
 }
 }  // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
+// Reads the whole file in one go into a buffer of its size.
+template <class Buffer>
+std::optional<Buffer> readWhole(const std::filesystem::path& file) {
   if (!isReadableFile(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  Buffer bytes(static_cast<size_t>(size), 0);
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
 }
 
+std::optional<std::string> readFile(const std::filesystem::path& file) { return readWhole<std::string>(file); }
+
 std::optional<std::vector<unsigned char>> readBinaryFile(const std::filesystem::path& file) {
-  if (!isReadableFile(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return readWhole<std::vector<unsigned char>>(file);
 }
 
 }  // namespace engine::resources
