@@ -22,6 +22,12 @@ int minuteOfHour() { return secondOfDay() % 3600 / 60; }
 
 TimeUnit::mTime TimeUnit::GameTime;
 
+TimeUnit* TimeUnit::createTimeObject() {
+  auto* clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
+  clock->PauseGameTime();
+  return clock;
+}
+
 void TimeUnit::awake() {
   Singleton::awake();
   // Only the instance stays; a second clock has already asked for its object to go.

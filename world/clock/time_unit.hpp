@@ -50,6 +50,10 @@ class TimeUnit : public vorn::Singleton<TimeUnit> {
     bool operator==(const timeEvent& other) const { return target == other.target && operation == other.operation; }
   };
 
+  // Makes the clock's own object "timeObject" with the clock paused; play resumes it. The
+  // start-up loading calls this through its time-object hook.
+  static TimeUnit* createTimeObject();
+
   static constexpr int kNewGameTime = 21000;  // 05:50 of day 1
   static constexpr int kSecondsPerStep = 60;
   static constexpr int kSecondsPerDay = 86400;

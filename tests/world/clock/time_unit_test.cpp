@@ -221,3 +221,17 @@ TEST(TimeUnitTexts, PreviewTextsWrapOncePastMidnight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimeUnitObject, TheStartUpClockObjectIsPausedAndNamed) {
+  engine::Application app;
+  TimeUnit::GameTime.AllTime = 0;
+  TimeUnit* clock = TimeUnit::createTimeObject();
+  EXPECT_EQ(clock->gameObject()->name(), "timeObject");
+  EXPECT_TRUE(clock->isGameTimePaused());
+  app.step(0.05f);
+  EXPECT_EQ(TimeUnit::s_Instance(), clock);
+}
+
+}  // namespace

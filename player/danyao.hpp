@@ -1,0 +1,5 @@
+#pragma once
+#include "player/composite_material.hpp"
+
+// Ammunition.
+class Danyao : public CompositeMaterial {};
