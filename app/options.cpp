@@ -42,6 +42,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.assetsDir)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--time-server") {
+      if (!value(o.timeServer)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {
@@ -54,14 +56,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 std::string usage() {
   return "usage: game [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--assets DIR]\n"
-         "            [--script FILE] [--screenshot OUT.png]\n"
+         "            [--script FILE] [--screenshot OUT.png] [--time-server URL]\n"
          "  --headless      no window and no sound device; frames run with a fixed dt\n"
          "  --frames N      headless: run N frames (after the script, if any)\n"
          "  --dt SECONDS    headless: length of one frame (default 1/60)\n"
          "  --data-dir DIR  where saves, preferences and analytics go (default ~/.local/share/harrowdeep)\n"
          "  --assets DIR    the content pack (default: the assets folder of the source tree)\n"
          "  --script FILE   headless: run the steps of FILE, one a line; exits non-zero on a failed step\n"
-         "  --screenshot F  headless: write the last frame to F as PNG\n";
+         "  --screenshot F  headless: write the last frame to F as PNG\n"
+         "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080)\n";
 }
 
 }  // namespace game_app

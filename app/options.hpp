@@ -14,6 +14,7 @@ struct Options {
   std::string assetsDir;
   std::string script;
   std::string screenshot;
+  std::string timeServer;
   bool help = false;
 };
 

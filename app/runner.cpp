@@ -1,5 +1,7 @@
 #include "app/runner.hpp"
 
+#include "app/game_boot.hpp"
+
 #include <memory>
 
 #include "engine/audio/sdl_mixer.hpp"
@@ -63,7 +65,15 @@ int runGame(const Options& options) {
     engine::log::error("no window could be opened; run with --headless for a run without a display");
     return 1;
   }
-  if (options.headless) return runHeadless(app, options);
+  const std::string startUpError = bootGame({options.timeServer});
+  if (options.headless) {
+    // A broken content pack is a failed run: scenarios and CI must not pass over it.
+    if (!startUpError.empty()) {
+      engine::log::error("start-up failed: ", startUpError);
+      return 3;
+    }
+    return runHeadless(app, options);
+  }
   app.run();
   return 0;
 }
