@@ -70,6 +70,10 @@ int runGame(const Options& options) {
     // A broken content pack is a failed run: scenarios and CI must not pass over it.
     if (!startUpError.empty()) {
       engine::log::error("start-up failed: ", startUpError);
+      if (!options.screenshot.empty()) {
+        app.step(options.dt);  // lay the error screen out once so the picture shows it
+        engine::drawing::captureScreenshot(options.screenshot);
+      }
       return 3;
     }
     return runHeadless(app, options);
