@@ -29,18 +29,31 @@ struct Codec<std::vector<T>> {
     return MemberType::classIn(typeName(), assembly());
   }
 
-  static Value encode(Encoder& e, const std::vector<T>& items) {
-    const MemberType element = Codec<T>::memberType();
+  struct Shape {
+    MemberType element;
     ArrayForm form = ArrayForm::Binary;
-    if (element.binary == BinaryType::Primitive) form = ArrayForm::SinglePrimitive;
-    if (element.binary == BinaryType::String) form = ArrayForm::SingleString;
-    if (element.binary == BinaryType::Object) form = ArrayForm::SingleObject;
-    // An array of arrays is what .NET calls jagged.
-    const bool jagged = Codec<T>::typeName().ends_with("[]");
+    BinaryArrayType arrayType = BinaryArrayType::Single;
+  };
+
+  // Worked out once per element type: which array record .NET writes for it.
+  static const Shape& shape() {
+    static const Shape cached = [] {
+      Shape s{Codec<T>::memberType()};
+      if (s.element.binary == BinaryType::Primitive) s.form = ArrayForm::SinglePrimitive;
+      if (s.element.binary == BinaryType::String) s.form = ArrayForm::SingleString;
+      if (s.element.binary == BinaryType::Object) s.form = ArrayForm::SingleObject;
+      // An array of arrays is what .NET calls jagged.
+      if (Codec<T>::typeName().ends_with("[]")) s.arrayType = BinaryArrayType::Jagged;
+      return s;
+    }();
+    return cached;
+  }
+
+  static Value encode(Encoder& e, const std::vector<T>& items) {
+    const Shape& s = shape();
     const std::int32_t length = checkedLength(items.size());
     Graph& g = e.graph();
-    const std::uint32_t node = g.addArray(form, g.addType(element), jagged ? BinaryArrayType::Jagged : BinaryArrayType::Single,
-                                          std::span<const std::int32_t>(&length, 1));
+    const std::uint32_t node = g.addArray(s.form, g.addType(s.element), s.arrayType, std::span<const std::int32_t>(&length, 1));
     std::size_t i = 0;
     for (const T& item : items) {
       const Value v = Codec<T>::encode(e, item);

@@ -46,7 +46,12 @@ struct Codec<Map> : SystemType {
   static Value encode(Encoder& e, const Map& map) {
     Graph& g = e.graph();
     const Value comparer = sharedComparer(e);
-    const auto count = static_cast<std::size_t>(std::distance(map.begin(), map.end()));
+    std::size_t count = 0;
+    if constexpr (requires { map.size(); }) {
+      count = map.size();
+    } else {
+      count = static_cast<std::size_t>(std::distance(map.begin(), map.end()));
+    }
     if (count == 0) {
       const Value members[] = {Value::int32(0), comparer, Value::int32(0)};
       return Value::reference(g.addClass(emptyInfo(e), std::span<const Value>(members)));
@@ -121,24 +126,24 @@ struct Codec<Map> : SystemType {
   struct PairKey {};
 
   static std::uint32_t emptyInfo(Encoder& e) {
-    const std::uint32_t index = e.classFor(typeKey<EmptyKey>());
+    const std::uint32_t index = e.classFor(typeSlot<EmptyKey>());
     if (index != Graph::kNoNode) return index;
-    return e.addClassFor(typeKey<EmptyKey>(), ClassInfo{typeName(), {}, {"Version", "Comparer", "HashSize"}, headTypes(), true});
+    return e.addClassFor(typeSlot<EmptyKey>(), ClassInfo{typeName(), {}, {"Version", "Comparer", "HashSize"}, headTypes(), true});
   }
 
   static std::uint32_t fullInfo(Encoder& e) {
-    const std::uint32_t index = e.classFor(typeKey<Map>());
+    const std::uint32_t index = e.classFor(typeSlot<Map>());
     if (index != Graph::kNoNode) return index;
     std::vector<MemberType> types = headTypes();
     types.push_back(MemberType::systemClass(pairName() + "[]"));
-    return e.addClassFor(typeKey<Map>(), ClassInfo{typeName(), {}, {"Version", "Comparer", "HashSize", "KeyValuePairs"},
+    return e.addClassFor(typeSlot<Map>(), ClassInfo{typeName(), {}, {"Version", "Comparer", "HashSize", "KeyValuePairs"},
                                                    std::move(types), true});
   }
 
   static std::uint32_t pairClass(Encoder& e) {
-    const std::uint32_t index = e.classFor(typeKey<PairKey>());
+    const std::uint32_t index = e.classFor(typeSlot<PairKey>());
     if (index != Graph::kNoNode) return index;
-    return e.addClassFor(typeKey<PairKey>(),
+    return e.addClassFor(typeSlot<PairKey>(),
                          ClassInfo{pairName(), {}, {"key", "value"}, {Codec<K>::memberType(), Codec<V>::memberType()}, true});
   }
 };

@@ -20,6 +20,15 @@ constexpr const void* typeKey() {
   return &TypeKey<T>::id;
 }
 
+// A small dense number per C++ type, handed out on first use.
+std::size_t nextTypeSlot();
+template <class T>
+std::size_t typeSlot() {
+  static const std::size_t slot = nextTypeSlot();
+  return slot;
+}
+
+
 class Encoder {
  public:
   explicit Encoder(Graph& graph) : graph_(graph) {}
@@ -30,9 +39,10 @@ class Encoder {
   // string once.
   Value string(std::string_view text);
 
-  // The metadata index made for a C++ type, or Graph::kNoNode before the first object of it.
-  std::uint32_t classFor(const void* key) const;
-  std::uint32_t addClassFor(const void* key, ClassInfo info);
+  // The metadata index made for a C++ type (its typeSlot), or Graph::kNoNode before the first
+  // object of it.
+  std::uint32_t classFor(std::size_t slot) const { return slot < classes_.size() ? classes_[slot] : Graph::kNoNode; }
+  std::uint32_t addClassFor(std::size_t slot, ClassInfo info);
 
   // One object per key shared by every user (.NET's default comparers are singletons).
   std::uint32_t sharedNode(const std::string& key) const;
@@ -47,8 +57,10 @@ class Encoder {
 
  private:
   Graph& graph_;
-  std::unordered_map<std::string, std::uint32_t> strings_;
-  std::unordered_map<const void*, std::uint32_t> classes_;
+  // Open addressing over the string nodes made so far: (hash, node + 1) pairs, 0 for empty.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> stringSlots_;
+  std::size_t stringCount_ = 0;
+  std::vector<std::uint32_t> classes_;
   std::unordered_map<std::string, std::uint32_t> shared_;
   std::unordered_map<const void*, Value> objects_;
   std::vector<Value> scratch_;

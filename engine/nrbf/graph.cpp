@@ -1,5 +1,6 @@
 #include "engine/nrbf/graph.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/nrbf/result.hpp"
@@ -40,6 +41,15 @@ std::uint32_t Graph::addClassInfo(ClassInfo info) {
 }
 
 std::uint32_t Graph::addType(const MemberType& type) {
+  // Graphs hold a handful of element types; only a hostile one has many, and then the index serves.
+  constexpr std::size_t kScan = 16;
+  for (std::size_t i = 0; i < std::min(kScan, types_.size()); ++i) {
+    if (types_[i] == type) return static_cast<std::uint32_t>(i);
+  }
+  if (types_.size() < kScan) {
+    types_.push_back(type);
+    return static_cast<std::uint32_t>(types_.size() - 1);
+  }
   auto [it, added] = typeIndex_.try_emplace(typeKey(type), static_cast<std::uint32_t>(types_.size()));
   if (added) types_.push_back(type);
   return it->second;
@@ -55,7 +65,11 @@ std::uint32_t Graph::addTextBytes(std::string_view text) {
 std::uint32_t Graph::pushValues(std::size_t count, Value fill) {
   checkIndexRoom(values_.size(), count, "values");
   const auto first = static_cast<std::uint32_t>(values_.size());
-  values_.resize(values_.size() + count, fill);
+  if (count <= 64 && values_.size() + count <= values_.capacity()) {
+    for (std::size_t i = 0; i < count; ++i) values_.push_back(fill);
+  } else {
+    values_.resize(values_.size() + count, fill);
+  }
   return first;
 }
 

@@ -27,11 +27,11 @@ struct ListCodec : SystemType {
   static MemberType memberType() { return MemberType::systemClass(typeName()); }
 
   static Value encode(Encoder& e, const std::vector<T>& list) {
-    std::uint32_t index = e.classFor(typeKey<List<T>>());
+    std::uint32_t index = e.classFor(typeSlot<List<T>>());
     if (index == Graph::kNoNode) {
       const MemberType int32 = MemberType::ofPrimitive(PrimitiveType::Int32);
       ClassInfo info{typeName(), {}, {"_items", "_size", "_version"}, {Items::memberType(), int32, int32}, true};
-      index = e.addClassFor(typeKey<List<T>>(), std::move(info));
+      index = e.addClassFor(typeSlot<List<T>>(), std::move(info));
     }
     const Value items = Items::encode(e, list);
     const Value size = Value::int32(checkedLength(list.size()));

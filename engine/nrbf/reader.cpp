@@ -1,5 +1,6 @@
 #include "engine/nrbf/reader.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -8,6 +9,42 @@
 namespace engine::nrbf {
 namespace {
 
+// Object ids of a .NET stream count up from 1 (value types down from -1): most land in two dense
+// tables no longer than the input could need; any others in a hash map.
+class IdMap {
+ public:
+  explicit IdMap(std::size_t inputSize) : denseLimit_(inputSize / 4 + 16) {}
+
+  const std::uint32_t* find(std::int32_t id) const {
+    const std::vector<std::uint32_t>& table = id >= 0 ? positive_ : negative_;
+    const std::uint64_t index = magnitude(id);
+    if (index < denseLimit_) return index < table.size() && table[index] != Graph::kNoNode ? &table[index] : nullptr;
+    const auto it = sparse_.find(id);
+    return it == sparse_.end() ? nullptr : &it->second;
+  }
+
+  // False when the id is taken already.
+  bool insert(std::int32_t id, std::uint32_t node) {
+    std::vector<std::uint32_t>& table = id >= 0 ? positive_ : negative_;
+    const std::uint64_t index = magnitude(id);
+    if (index >= denseLimit_) return sparse_.emplace(id, node).second;
+    if (index >= table.size()) table.resize(std::max<std::size_t>(index + 1, table.size() * 2), Graph::kNoNode);
+    if (table[index] != Graph::kNoNode) return false;
+    table[index] = node;
+    return true;
+  }
+
+ private:
+  static std::uint64_t magnitude(std::int32_t id) {
+    return id >= 0 ? static_cast<std::uint64_t>(id) : static_cast<std::uint64_t>(-static_cast<std::int64_t>(id));
+  }
+
+  std::size_t denseLimit_;
+  std::vector<std::uint32_t> positive_;
+  std::vector<std::uint32_t> negative_;
+  std::unordered_map<std::int32_t, std::uint32_t> sparse_;
+};
+
 // MemberReference ids not yet seen wait in their slot as this marker until the message ends.
 constexpr PrimitiveType kUnresolved = PrimitiveType::Null;
 
@@ -15,9 +52,10 @@ class Parser {
  public:
   Parser(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
       : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()), limits_(limits),
-        slotLimit_(bytes.size() + limits.extraNullSlots) {
-    objects_.reserve(bytes.size() / 24);
-    graph_.reserve(bytes.size() / 24, bytes.size() / 6);
+        slotLimit_(bytes.size() + limits.extraNullSlots), objects_(bytes.size()) {
+    // Every object takes five bytes or more and every value one or more: with room for that many the
+    // tables never move while reading. Pages that stay unused are never touched.
+    graph_.reserve(bytes.size() / 5 + 16, bytes.size() + 16);
   }
 
   Graph run() {
@@ -28,9 +66,9 @@ class Parser {
       topRecord(type);
     }
     resolve();
-    const auto root = objects_.find(rootId);
-    if (root == objects_.end()) fail("the root object " + std::to_string(rootId) + " never appears");
-    graph_.setRoot(root->second);
+    const std::uint32_t* root = objects_.find(rootId);
+    if (!root) fail("the root object " + std::to_string(rootId) + " never appears");
+    graph_.setRoot(*root);
     return std::move(graph_);
   }
 
@@ -144,7 +182,7 @@ class Parser {
   }
 
   void define(std::int32_t id, std::uint32_t node) {
-    if (!objects_.try_emplace(id, node).second) fail("object id " + std::to_string(id) + " defined twice");
+    if (!objects_.insert(id, node)) fail("object id " + std::to_string(id) + " defined twice");
   }
 
   void checkSlots(std::uint64_t slots, const char* what) const {
@@ -195,8 +233,7 @@ class Parser {
   static bool isBoxed(const Value& v) { return v.isPrimitive() && v.type() != kUnresolved; }
 
   Value reference(std::int32_t id) {
-    const auto it = objects_.find(id);
-    if (it != objects_.end()) return Value::reference(it->second);
+    if (const std::uint32_t* node = objects_.find(id)) return Value::reference(*node);
     return Value::primitive(kUnresolved, static_cast<std::uint32_t>(id));
   }
 
@@ -328,11 +365,11 @@ class Parser {
     std::uint32_t infoIndex = 0;
     if (type == RecordType::ClassWithId) {
       const std::int32_t metadataId = i32();
-      const auto it = objects_.find(metadataId);
-      if (it == objects_.end() || graph_.node(it->second).kind != NodeKind::Class) {
+      const std::uint32_t* source = objects_.find(metadataId);
+      if (!source || graph_.node(*source).kind != NodeKind::Class) {
         fail("class metadata " + std::to_string(metadataId) + " is used before it is defined");
       }
-      infoIndex = graph_.node(it->second).meta;
+      infoIndex = graph_.node(*source).meta;
       if (graph_.classInfoAt(infoIndex).memberCount() > left()) fail("class members run past the end of data");
     } else {
       infoIndex = graph_.addClassInfo(classMetadata(type));
@@ -457,9 +494,9 @@ class Parser {
       for (Value& v : graph_.values(n)) {
         if (!v.isPrimitive() || v.type() != kUnresolved) continue;
         const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(v.bits()));
-        const auto it = objects_.find(id);
-        if (it == objects_.end()) throw Failure("reference to object " + std::to_string(id) + " that never appears");
-        v = Value::reference(it->second);
+        const std::uint32_t* node = objects_.find(id);
+        if (!node) throw Failure("reference to object " + std::to_string(id) + " that never appears");
+        v = Value::reference(*node);
       }
     }
   }
@@ -470,7 +507,7 @@ class Parser {
   ReadLimits limits_;
   std::size_t slotLimit_;
   Graph graph_;
-  std::unordered_map<std::int32_t, std::uint32_t> objects_;
+  IdMap objects_;
   std::unordered_map<std::int32_t, std::string> libraries_;
 };
 

@@ -122,15 +122,15 @@ struct Codec<T> {
   static Value encode(Encoder& e, const T& value) {
     const std::size_t mark = e.scratch().size();
     ClassInfo info;
-    const bool first = e.classFor(typeKey<T>()) == Graph::kNoNode;
+    const bool first = e.classFor(typeSlot<T>()) == Graph::kNoNode;
     MemberWriter writer(e, first ? &info : nullptr);
     // nrbfMembers is one template for both directions; the writer only reads the fields.
     const_cast<T&>(value).nrbfMembers(writer);
-    std::uint32_t index = e.classFor(typeKey<T>());
+    std::uint32_t index = e.classFor(typeSlot<T>());
     if (index == Graph::kNoNode) {
       info.name = typeName();
       info.library = assembly();
-      index = e.addClassFor(typeKey<T>(), std::move(info));
+      index = e.addClassFor(typeSlot<T>(), std::move(info));
     }
     const std::span<const Value> members(e.scratch().data() + mark, e.scratch().size() - mark);
     const std::uint32_t node = e.graph().addClass(index, members, recordIsValueType<T>());
@@ -169,10 +169,10 @@ struct Codec<T> {
   }
 
   static Value encode(Encoder& e, const T& value) {
-    std::uint32_t index = e.classFor(typeKey<T>());
+    std::uint32_t index = e.classFor(typeSlot<T>());
     if (index == Graph::kNoNode) {
       ClassInfo info{typeName(), assembly(), {"value__"}, {Codec<Underlying>::memberType()}, true};
-      index = e.addClassFor(typeKey<T>(), std::move(info));
+      index = e.addClassFor(typeSlot<T>(), std::move(info));
     }
     const Value member = Codec<Underlying>::encode(e, static_cast<Underlying>(value));
     return Value::reference(e.graph().addClass(index, std::span<const Value>(&member, 1), true));

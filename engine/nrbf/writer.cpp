@@ -1,5 +1,6 @@
 #include "engine/nrbf/writer.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ class Emitter {
  public:
   explicit Emitter(const Graph& graph)
       : graph_(graph), ids_(graph.nodeCount(), 0), written_(graph.nodeCount(), 0), classIds_(graph.classInfoCount(), 0) {
-    out_.reserve(64 + graph.valueCount() * 6);
+    out_.resize(256 + graph.valueCount() * 6);
   }
 
   std::vector<std::uint8_t> run() {
@@ -33,18 +34,24 @@ class Emitter {
       if (!written_[next]) writeNode(next, 0);
     }
     byte(static_cast<std::uint8_t>(RecordType::MessageEnd));
+    out_.resize(used_);
     return std::move(out_);
   }
 
  private:
-  void byte(std::uint8_t b) { out_.push_back(b); }
+  // The output grows in large steps and is cut to its used size at the end.
+  std::uint8_t* room(std::size_t n) {
+    if (used_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, used_ + n));
+    std::uint8_t* at = out_.data() + used_;
+    used_ += n;
+    return at;
+  }
+  void byte(std::uint8_t b) { *room(1) = b; }
   void record(RecordType type) { byte(static_cast<std::uint8_t>(type)); }
 
   template <class T>
   void fixed(T v) {
-    const std::size_t at = out_.size();
-    out_.resize(at + sizeof(T));
-    std::memcpy(out_.data() + at, &v, sizeof(T));
+    std::memcpy(room(sizeof(T)), &v, sizeof(T));
   }
   void i32(std::int32_t v) { fixed(v); }
 
@@ -56,7 +63,7 @@ class Emitter {
       length >>= 7;
     }
     byte(static_cast<std::uint8_t>(length));
-    out_.insert(out_.end(), text.begin(), text.end());
+    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
   }
 
   std::int32_t newId() {
@@ -338,6 +345,7 @@ class Emitter {
 
   const Graph& graph_;
   std::vector<std::uint8_t> out_;
+  std::size_t used_ = 0;
   std::vector<std::int32_t> ids_;
   std::vector<std::uint8_t> written_;
   std::vector<std::int32_t> classIds_;
