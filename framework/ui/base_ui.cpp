@@ -68,7 +68,11 @@ void BaseUI::start() {
   raiseCanvas();
   initView(m_paramSession);
   startCoroutine(initViewFinish());
-  if (m_tweenTransform) m_tweenTransform->transform().translate({0, kSlideDistance});
+  if (m_tweenTransform) {
+    // Settle the rectangle first, so the layout pass keeps the move instead of the layout's place.
+    m_tweenTransform->sync();
+    m_tweenTransform->transform().translate({0, kSlideDistance});
+  }
 }
 
 void BaseUI::initView(std::shared_ptr<uiParam>) {}

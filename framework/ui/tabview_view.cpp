@@ -14,6 +14,13 @@ using engine::Vec2;
 
 namespace {
 
+// Cells are placed through their transform; a cell's rectangle is settled first so the layout
+// pass keeps the place instead of the one its layout gave.
+void placeCell(GameObject* cell, Vec2 local) {
+  if (auto* rt = engine::ui::rectOf(cell)) rt->sync();
+  cell->transform().setLocalPosition(local);
+}
+
 // Where parked cells wait, far outside any view.
 constexpr Vec2 kParked{100000, 100000};
 constexpr float kPressedScale = 0.9f;
@@ -204,7 +211,7 @@ void TabviewView::showCell(int j) {
   const Vec2 scale = cell->transform().localScale();
   cell->setParent(content()->gameObject(), false);
   cell->transform().setLocalScale(scale);
-  cell->transform().setLocalPosition(cellCentre(j));
+  placeCell(cell, cellCentre(j));
   mCellList[j] = cell;
 }
 
@@ -212,7 +219,7 @@ void TabviewView::park(int j) {
   auto it = mCellList.find(j);
   if (it == mCellList.end()) return;
   if (GameObject* cell = it->second.get()) {
-    cell->transform().setLocalPosition(kParked);
+    placeCell(cell, kParked);
     unUseItem.push_back(cell);
   }
   mCellList.erase(it);

@@ -1,0 +1,33 @@
+// The shipped layouts of the view table: each one opens through the stack with a canvas, and the
+// dialogs' close button closes them.
+#include <gtest/gtest.h>
+
+#include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "framework/ui/base_ui.hpp"
+#include "framework/ui/ui_manager.hpp"
+
+using namespace vorn::UI;
+
+TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
+  engine::Application app;
+  engine::createGameObject("UIManager")->addComponent<UIManager>();
+  for (int t = ui_view_none; t <= ui_view_max; ++t) {
+    const auto type = static_cast<ui_view>(t);
+    const ViewInfo* info = viewInfo(type);
+    if (info->kind == ViewKind::Nothing) continue;
+    BaseUI* view = info->kind == ViewKind::FullScreen ? UIManager::loadView(type, nullptr)
+                                                      : UIManager::LoadDialg(type, nullptr);
+    ASSERT_TRUE(view) << info->name;
+    EXPECT_TRUE(view->gameObject()->getComponentInChildren<engine::ui::Canvas>()) << info->name;
+    app.step(0.02f);
+    if (info->kind != ViewKind::Dialog) continue;
+    EXPECT_TRUE(view->m_tweenTransform) << info->name;
+    engine::GameObject* close = BaseUI::Find(view->gameObject(), "CloseButton", true);
+    ASSERT_TRUE(close) << info->name;
+    close->getComponent<engine::ui::Button>()->onClick.invoke();
+    EXPECT_NE(UIManager::GetCurrViewObj(), view->gameObject()) << info->name;
+  }
+}
