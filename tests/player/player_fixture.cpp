@@ -40,6 +40,9 @@ constexpr const char* kItems = R"(<?xml version="1.0" encoding="utf-8"?>
     <Item ID="34" name="Bow" des="" type="6" icon="i" needMaterial="-1" needMaterialNum="0" controlId="0" controlLevel="0" maketime="-1" star="1" sellPrice="8" capacity="1" prodectNum="1" weaponHeight="95" buffRate="0,0" buffType="0,0">
       <data minatk="5" maxatk="9" atktype="3" kangxingAtk="0,0,0" chargeTime="0.6" durabilityOff="1" durability="60" costrepaire="1" spinebone="weapon" spineimg="w" spineAnima="Bow" isCanReset="1" angleMin="0" anglemMax="0" bulletNum="1" beatBack="0.3" beatBackDealy="0.1" buffPro="0,0"/>
     </Item>
+    <Item ID="42" name="Axe" des="" type="6" icon="i" needMaterial="151,1" needMaterialNum="1,2" controlId="0" controlLevel="1" maketime="-1" star="2" sellPrice="8" capacity="1" prodectNum="1" weaponHeight="95" buffRate="0,0" buffType="0,0">
+      <data minatk="20" maxatk="30" atktype="1" kangxingAtk="0,0,0" chargeTime="0.6" durabilityOff="1" durability="150" costrepaire="1" spinebone="weapon" spineimg="w" spineAnima="Melee1" isCanReset="1" angleMin="0" anglemMax="0" bulletNum="1" beatBack="0.3" beatBackDealy="0.1" buffPro="0,0"/>
+    </Item>
   </Weapons>
   <Equips>
     <Item ID="48" name="Cap" des="" type="1" icon="i" needMaterial="-1" needMaterialNum="0" controlId="1" controlLevel="0" maketime="-1" star="1" sellPrice="6" capacity="1" prodectNum="1">

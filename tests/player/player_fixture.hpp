@@ -26,6 +26,7 @@ enum Item : int {
   kThread = 29,     // recipe: 1 iron, bench 1 level 2
   kKnife = 33,      // weapon, durability 100, attack 12-20
   kBow = 34,        // weapon, arrows
+  kAxe = 42,        // weapon; recipe: the blueprint and 2 wood, bench 0 level 1
   kCap = 48,        // armour slot 0: defences 5,0,2 and resistances 10%,0,0
   kCloth = 38,      // armour slot 1: defences 3,1,0
   kBerries = 8,     // food: 10 power
