@@ -31,7 +31,7 @@ Rect SpriteRenderer::localRect() const {
   return {-p.x * s.x, -p.y * s.y, s.x, s.y};
 }
 
-void SpriteRenderer::draw(Renderer& renderer, const Affine& worldToScreen) {
+void SpriteRenderer::drawWorld(Renderer& renderer, const Affine& worldToScreen) {
   if (texture_ == kNoTexture) return;
   const Rect r = localRect();
   if (r.w == 0 || r.h == 0) return;

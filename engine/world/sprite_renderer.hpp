@@ -18,10 +18,11 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture_registry.hpp"
+#include "engine/world/world_drawable.hpp"
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public WorldDrawable {
  public:
   Color color = Color::white();
   bool flipX = false, flipY = false;
@@ -42,7 +43,10 @@ class SpriteRenderer : public Component {
   // The object-space rectangle of the image (x, y its lower-left corner).
   Rect localRect() const;
 
-  void draw(Renderer& renderer, const Affine& worldToScreen);
+  const std::string& drawSortingLayer() const override { return sortingLayer; }
+  int drawSortingOrder() const override { return sortingOrder; }
+  float drawSortHeight() const override { return transform().position().y; }
+  void drawWorld(Renderer& renderer, const Affine& worldToScreen) override;
 
   static void reflect(Fields<SpriteRenderer>& f);
 

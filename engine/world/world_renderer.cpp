@@ -8,7 +8,7 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/sorting_layers.hpp"
-#include "engine/world/sprite_renderer.hpp"
+#include "engine/world/world_drawable.hpp"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ struct WorldRenderer::Item {
   int order;
   float y;  // 0 unless the layer sorts by height
   uint64_t serial;
-  SpriteRenderer* sprite;
+  WorldDrawable* drawable;
   SkeletonAnimation* skeleton;
 
   bool operator<(const Item& o) const {
@@ -43,17 +43,17 @@ WorldRenderer::WorldRenderer() {
 
 WorldRenderer::~WorldRenderer() { drawing::removeLayer(layerHandle_); }
 
-void WorldRenderer::add(SpriteRenderer& sprite) {
-  if (std::find(sprites_.begin(), sprites_.end(), &sprite) != sprites_.end()) return;
-  sprites_.push_back(&sprite);
-  spriteSerials_.push_back(nextSerial_++);
+void WorldRenderer::add(WorldDrawable& drawable) {
+  if (std::find(drawables_.begin(), drawables_.end(), &drawable) != drawables_.end()) return;
+  drawables_.push_back(&drawable);
+  serials_.push_back(nextSerial_++);
 }
 
-void WorldRenderer::remove(SpriteRenderer& sprite) {
-  auto it = std::find(sprites_.begin(), sprites_.end(), &sprite);
-  if (it == sprites_.end()) return;
-  spriteSerials_.erase(spriteSerials_.begin() + (it - sprites_.begin()));
-  sprites_.erase(it);
+void WorldRenderer::remove(WorldDrawable& drawable) {
+  auto it = std::find(drawables_.begin(), drawables_.end(), &drawable);
+  if (it == drawables_.end()) return;
+  serials_.erase(serials_.begin() + (it - drawables_.begin()));
+  drawables_.erase(it);
 }
 
 void WorldRenderer::draw(Renderer& renderer) {
@@ -64,14 +64,14 @@ void WorldRenderer::draw(Renderer& renderer) {
   renderer.drawRect(QuadFrame::fromRect({0, 0, screen.x, screen.y}), camera->backgroundColor);
 
   std::vector<Item> items;
-  items.reserve(sprites_.size());
-  for (size_t i = 0; i < sprites_.size(); ++i) {
-    SpriteRenderer* s = sprites_[i];
-    Item item = itemOf(s->sortingLayer, s->sortingOrder, s->transform().position().y, spriteSerials_[i]);
-    item.sprite = s;
+  items.reserve(drawables_.size());
+  for (size_t i = 0; i < drawables_.size(); ++i) {
+    WorldDrawable* d = drawables_[i];
+    Item item = itemOf(d->drawSortingLayer(), d->drawSortingOrder(), d->drawSortHeight(), serials_[i]);
+    item.drawable = d;
     items.push_back(item);
   }
-  // Skeletons do not announce themselves; they come after the sprites of equal rank.
+  // Skeletons do not announce themselves; they come after the others of equal rank.
   if (Scene* scene = Scene::currentOrNull()) {
     uint64_t serial = nextSerial_;
     for (SkeletonAnimation* k : scene->findObjectsOfType<SkeletonAnimation>()) {
@@ -84,7 +84,7 @@ void WorldRenderer::draw(Renderer& renderer) {
   std::stable_sort(items.begin(), items.end());
   const Affine toScreen = camera->worldToRenderer();
   for (const Item& item : items) {
-    if (item.sprite) item.sprite->draw(renderer, toScreen);
+    if (item.drawable) item.drawable->drawWorld(renderer, toScreen);
     else item.skeleton->draw(renderer, toScreen);
   }
   lastDrawCount_ = static_cast<int>(items.size());

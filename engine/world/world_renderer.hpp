@@ -1,8 +1,8 @@
 #pragma once
 // Draws the world through the main camera as the frame's world layer: the camera's background,
-// then every enabled sprite and skeleton, back to front by sorting layer, order in layer and,
+// then every enabled sprite, tile layer and skeleton, back to front by sorting layer, order in layer and,
 // in layers that sort by height, world y (see sorting_layers.hpp). Made on first use by cameras
-// and sprites.
+// and the things it draws.
 #include <cstdint>
 #include <vector>
 
@@ -11,8 +11,7 @@
 
 namespace engine {
 
-class SpriteRenderer;
-class Camera;
+class WorldDrawable;
 
 class WorldRenderer final : public Service {
  public:
@@ -21,8 +20,8 @@ class WorldRenderer final : public Service {
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-  void add(SpriteRenderer& sprite);
-  void remove(SpriteRenderer& sprite);
+  void add(WorldDrawable& drawable);
+  void remove(WorldDrawable& drawable);
 
   void draw(Renderer& renderer);
   // How many things the last frame drew (tests, statistics).
@@ -31,8 +30,8 @@ class WorldRenderer final : public Service {
   struct Item;
 
  private:
-  std::vector<SpriteRenderer*> sprites_;
-  std::vector<uint64_t> spriteSerials_;  // order of arrival, the last tie-break
+  std::vector<WorldDrawable*> drawables_;
+  std::vector<uint64_t> serials_;  // order of arrival, the last tie-break
   uint64_t nextSerial_ = 0;
   int layerHandle_ = 0;
   int lastDrawCount_ = 0;
