@@ -88,16 +88,21 @@ Value Graph::decimal(std::string_view text) {
   return Value::decimal(offset, static_cast<std::uint32_t>(text.size()));
 }
 
-std::uint32_t Graph::addBlankClass(std::uint32_t classInfo, bool valueType) {
+std::uint32_t Graph::pushClassNode(std::uint32_t classInfo, bool valueType, std::uint32_t first, std::size_t count) {
   checkIndexRoom(nodes_.size(), 1, "nodes");
   Node n;
   n.kind = NodeKind::Class;
   n.valueType = valueType;
   n.meta = classInfo;
-  n.count = static_cast<std::uint32_t>(classes_.at(classInfo).memberCount());
-  n.first = pushValues(n.count, Value::null());
+  n.first = first;
+  n.count = static_cast<std::uint32_t>(count);
   nodes_.push_back(n);
   return static_cast<std::uint32_t>(nodes_.size() - 1);
+}
+
+std::uint32_t Graph::addBlankClass(std::uint32_t classInfo, bool valueType) {
+  const std::size_t count = classes_.at(classInfo).memberCount();
+  return pushClassNode(classInfo, valueType, pushValues(count, Value::null()), count);
 }
 
 std::uint32_t Graph::addClass(std::uint32_t classInfo, std::span<const Value> members, bool valueType) {
@@ -105,17 +110,10 @@ std::uint32_t Graph::addClass(std::uint32_t classInfo, std::span<const Value> me
     throw Failure("class " + classes_[classInfo].name + " takes " + std::to_string(classes_[classInfo].memberCount()) +
                   " members, given " + std::to_string(members.size()));
   }
-  checkIndexRoom(nodes_.size(), 1, "nodes");
   checkIndexRoom(values_.size(), members.size(), "values");
-  Node n;
-  n.kind = NodeKind::Class;
-  n.valueType = valueType;
-  n.meta = classInfo;
-  n.count = static_cast<std::uint32_t>(members.size());
-  n.first = static_cast<std::uint32_t>(values_.size());
+  const auto first = static_cast<std::uint32_t>(values_.size());
   values_.insert(values_.end(), members.begin(), members.end());
-  nodes_.push_back(n);
-  return static_cast<std::uint32_t>(nodes_.size() - 1);
+  return pushClassNode(classInfo, valueType, first, members.size());
 }
 
 std::uint32_t Graph::addArray(ArrayForm form, std::uint32_t elementType, std::uint32_t length) {

@@ -82,6 +82,7 @@ class Graph {
  private:
   std::uint32_t addTextBytes(std::string_view text);
   std::uint32_t pushValues(std::size_t count, Value fill);
+  std::uint32_t pushClassNode(std::uint32_t classInfo, bool valueType, std::uint32_t first, std::size_t count);
 
   std::vector<Node> nodes_;
   std::vector<Value> values_;
