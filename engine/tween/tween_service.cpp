@@ -15,7 +15,7 @@ TweenService& TweenService::current() { return Application::current().service<Tw
 
 TweenService* TweenService::currentOrNull() {
   Application* app = Application::currentOrNull();
-  return app ? &app->service<TweenService>() : nullptr;
+  return app ? app->findService<TweenService>() : nullptr;
 }
 
 Tween TweenService::add(std::unique_ptr<TweenDriver> driver, float duration) {

@@ -21,7 +21,7 @@ class TweenService : public Service {
 
   // The service of the running application (made on first use).
   static TweenService& current();
-  // Null when there is no application.
+  // Null when there is no application or no tween was ever made in it.
   static TweenService* currentOrNull();
 
   Tween add(std::unique_ptr<TweenDriver> driver, float duration);
