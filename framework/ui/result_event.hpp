@@ -5,7 +5,8 @@
 #include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
+
+#include "engine/core/event.hpp"
 
 namespace vorn::UI {
 
@@ -15,27 +16,20 @@ class ResultEvent {
   using Listener = std::function<R(Args...)>;
 
   int add(Listener listener) {
-    const int token = next_++;
-    listeners_.push_back({token, std::move(listener)});
-    return token;
+    return listeners_.addListener(
+        [listener = std::move(listener)](std::optional<R>* answer, Args... args) { *answer = listener(args...); });
   }
-  void remove(int token) { std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; }); }
-  bool empty() const { return listeners_.empty(); }
+  void remove(int token) { listeners_.removeListener(token); }
+  bool empty() const { return listeners_.listenerCount() == 0; }
 
   std::optional<R> invoke(Args... args) const {
-    std::optional<R> result;
-    const auto snapshot = listeners_;
-    for (const auto& e : snapshot) result = e.listener(args...);
-    return result;
+    std::optional<R> answer;
+    listeners_.invoke(&answer, args...);
+    return answer;
   }
 
  private:
-  struct Entry {
-    int token;
-    Listener listener;
-  };
-  std::vector<Entry> listeners_;
-  int next_ = 1;
+  engine::Event<std::optional<R>*, Args...> listeners_;
 };
 
 }  // namespace vorn::UI
