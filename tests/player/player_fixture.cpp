@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 
 #include "combat/player_logic.hpp"
 #include "engine/core/paths.hpp"
@@ -161,6 +162,11 @@ void PlayerTest::SetUp() {
   std::filesystem::remove_all(root_);
   std::filesystem::create_directories(root_);
   engine::paths::setDataDir(root_);
+  shippedAssets_ = engine::paths::assetsRoot();
+  engine::paths::setAssetsRoot(root_ / "assets");
+  for (const char* map : {"Seaside_01", "Tutorial", "Boat", "CaveOutSide", "CaveOut", "SafeRoom"})
+    shipTemplate(std::string("Prefabs/map/") + map);
+  shipTemplate("Prefabs/teammates/Ann");
   engine::preferences::reload();
   vorn::Global::setPaths(root_.string(), root_.string());
   vorn::Global::m_isInTeach = false;
@@ -201,6 +207,7 @@ void PlayerTest::TearDown() {
   vorn::BroadcastCenter::removeAllListenersByActions(vorn::listen(this, 1, {}));
   PlayerData::resetRecord();
   local_clock::fix(std::nullopt);
+  engine::paths::setAssetsRoot(shippedAssets_);
   std::error_code ec;
   std::filesystem::remove_all(root_, ec);
 }
@@ -217,6 +224,12 @@ void PlayerTest::seconds(int n) {
 }
 
 std::filesystem::path PlayerTest::slot(int i) const { return vorn::Global::mSavePath[static_cast<size_t>(i)]; }
+
+void PlayerTest::shipTemplate(const std::string& resourcePath) {
+  const auto file = root_ / "assets" / "Resources" / (resourcePath + ".prefab.json");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "{}";
+}
 
 void PlayerTest::useSlot(int i) { vorn::Global::mCurSavePath = vorn::Global::mSavePath[static_cast<size_t>(i)]; }
 

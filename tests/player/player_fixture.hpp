@@ -61,9 +61,12 @@ class PlayerTest : public ::testing::Test {
   // The slot in use; the slot directories live in a fresh temporary directory.
   std::filesystem::path slot(int i) const;
   void useSlot(int i);
+  // Puts a template file for the resource path into the test's content pack.
+  void shipTemplate(const std::string& resourcePath);
 
   engine::Application app{engine::AppConfig{.maxDeltaTime = 10}};
   std::filesystem::path root_;
+  std::filesystem::path shippedAssets_;
   TimeUnit* clock = nullptr;
   GameControl* control = nullptr;
 
