@@ -105,7 +105,10 @@ bool DateTime::isValid() const {
 std::string formatGeneralDate(const DateTime& v) {
   int hour12 = v.hour % 12 == 0 ? 12 : v.hour % 12;
   auto two = [](int n) { return (n < 10 ? "0" : "") + formatInt(n); };
-  return formatInt(v.month) + "/" + formatInt(v.day) + "/" + formatInt(v.year) + " " + formatInt(hour12) + ":" +
+  // The year always has four digits ("1/1/0001"): a shorter one would read back as a two-digit year.
+  std::string year = formatInt(v.year);
+  if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
+  return formatInt(v.month) + "/" + formatInt(v.day) + "/" + year + " " + formatInt(hour12) + ":" +
          two(v.minute) + ":" + two(v.second) + (v.hour < 12 ? " AM" : " PM");
 }
 
