@@ -13,7 +13,7 @@ namespace vorn::Common {
 
 class TaskData {
  public:
-  static constexpr std::string_view nrbfClass = "TaskData";
+  static constexpr std::string_view nrbfClass = "vorn.Common.TaskData";
 
   int m_Id = 0;
   std::string m_name;

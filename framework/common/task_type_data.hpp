@@ -20,17 +20,17 @@ enum taskTarget_Type {
   taskTarget_Type_addpower = 6,
   taskTarget_Type_max = 7,
 };
-NRBF_ENUM(taskTarget_Type, "taskTarget_Type")
+NRBF_ENUM(taskTarget_Type, "vorn.taskTarget_Type")
 
 }  // namespace vorn
 
 namespace vorn::Common {
 
-// The task file names these classes as written here, without a namespace. Members are listed
+// The task file names these classes with their full names, as written here. Members are listed
 // as the file holds them: a class's own first, then the inherited m_taskId.
 class taskTypeData {
  public:
-  static constexpr std::string_view nrbfClass = "taskTypeData";
+  static constexpr std::string_view nrbfClass = "vorn.Common.taskTypeData";
   virtual ~taskTypeData() = default;
   int m_taskId = 0;
 
@@ -43,7 +43,7 @@ class taskTypeData {
 // Kill targets: one count per monster name, by position.
 class taskKillData : public taskTypeData {
  public:
-  static constexpr std::string_view nrbfClass = "taskKillData";
+  static constexpr std::string_view nrbfClass = "vorn.Common.taskKillData";
   std::vector<int> m_killNum;
   std::vector<std::string> m_killMonster;
 
@@ -56,7 +56,7 @@ class taskKillData : public taskTypeData {
 // Goods to collect, make or hand over: one count per item id, by position.
 class taskCollectData : public taskTypeData {
  public:
-  static constexpr std::string_view nrbfClass = "taskCollectData";
+  static constexpr std::string_view nrbfClass = "vorn.Common.taskCollectData";
   std::vector<int> m_materialIdx;
   std::vector<int> m_materialNum;
 
@@ -68,7 +68,7 @@ class taskCollectData : public taskTypeData {
 
 class taskPowerData : public taskTypeData {
  public:
-  static constexpr std::string_view nrbfClass = "taskPowerData";
+  static constexpr std::string_view nrbfClass = "vorn.Common.taskPowerData";
   int m_targetPower = 0;
 
   template <class Members>

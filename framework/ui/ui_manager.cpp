@@ -1,5 +1,7 @@
 #include "framework/ui/ui_manager.hpp"
 
+#include "framework/common/game_loader.hpp"
+
 #include <algorithm>
 
 #include "engine/core/component_registry.hpp"
@@ -167,6 +169,8 @@ void UIManager::BroadcaseListener(const std::string&, DataBundle* bundle) {
 void UIManager::awake() {
   instance = this;
   if (Global::m_runingMode == Game_RuningMode_Edit) return;
+  // After a broken table the start-up error screen stands alone: no title over half-filled tables.
+  if (Common::GameLoader::fatalError()) return;
   loadView(nullptr);
 }
 

@@ -101,13 +101,12 @@ TEST(TaskTable, ANullTaskIsNotWritten) {
   EXPECT_THROW(writeTaskTable(tasks), std::runtime_error);
 }
 
-// Our files name the game's classes without a namespace, under the one library of the game.
-TEST(TaskTable, ClassNamesWithoutNamespace) {
+// The task file names its classes in full, under the one library of the game.
+TEST(TaskTable, ClassNamesAreTheFullNames) {
   TaskTable tasks;
   tasks.tryAdd(8, task(8, vorn::taskTarget_Type_kill, std::make_shared<taskKillData>()));
   auto bytes = writeTaskTable(tasks);
   std::string text(bytes.begin(), bytes.end());
-  for (const char* name : {"TaskData", "taskKillData", "taskTarget_Type", "Assembly-CSharp"})
+  for (const char* name : {"vorn.Common.TaskData", "vorn.Common.taskKillData", "vorn.taskTarget_Type", "Assembly-CSharp"})
     EXPECT_NE(text.find(name), std::string::npos) << name;
-  EXPECT_EQ(text.find("vorn."), std::string::npos);
 }
