@@ -83,7 +83,7 @@ def main():
     save("button", 48, 48, panel(48, 48, 12, (236, 178, 84, 255), (196, 122, 40, 255), (110, 62, 20, 255), 2),
          [16, 16, 16, 16])
     # Panel: slate with a light rim, for dialogs.
-    save("panel", 64, 64, panel(64, 64, 14, (58, 66, 80, 240), (38, 44, 56, 240), (170, 180, 196, 255), 2),
+    save("panel", 64, 64, panel(64, 64, 14, (58, 66, 80, 255), (38, 44, 56, 255), (170, 180, 196, 255), 2),
          [20, 20, 20, 20])
     # White square: solid fills tinted by the image colour.
     save("white", 8, 8, [[(255, 255, 255, 255)] * 8 for _ in range(8)])
