@@ -2,7 +2,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
-#include <set>
+#include <algorithm>
 
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
@@ -191,21 +191,20 @@ bool PlayerData::loadFromFile() {
 std::string PlayerData::checkLoadable(const PlayerSaveFile& file) {
   if (!file.progress) return "";
   const auto& g = *file.progress;
-  std::set<int> ids;
-  auto check = [&](const std::vector<SavedItem>& items, bool piecesOnly) -> std::string {
-    for (const SavedItem& it : items) {
+  // Instance ids must be unique: stacks carried in the bag join the storehouse stacks, but
+  // pieces keep their ids and would replace what already has them.
+  std::vector<int32_t> ids;
+  ids.reserve(g.m_allMaterials.size() + g.m_normalGoods.size());
+  const std::vector<SavedItem> none;
+  for (const auto* items : {&g.m_allMaterials, &g.m_normalGoods, file.m_taskGoods ? &*file.m_taskGoods : &none}) {
+    for (const SavedItem& it : *items) {
       if (it.m_num < 0) return "item " + std::to_string(it.m_idx) + " has a negative count";
-      if (piecesOnly && !it.m_curAttr) continue;
-      if (!ids.insert(it.m_idx).second) return "instance id " + std::to_string(it.m_idx) + " is used twice";
+      if (items == &g.m_allMaterials || it.m_curAttr) ids.push_back(it.m_idx);
     }
-    return "";
-  };
-  // Stacks carried in the bag join the storehouse stacks; only pieces keep their ids.
-  for (auto [items, piecesOnly] : {std::pair{&g.m_allMaterials, false}, std::pair{&g.m_normalGoods, true}}) {
-    if (std::string problem = check(*items, piecesOnly); !problem.empty()) return problem;
   }
-  if (file.m_taskGoods)
-    if (std::string problem = check(*file.m_taskGoods, true); !problem.empty()) return problem;
+  std::sort(ids.begin(), ids.end());
+  auto twice = std::adjacent_find(ids.begin(), ids.end());
+  if (twice != ids.end()) return "instance id " + std::to_string(*twice) + " is used twice";
   return "";
 }
 
@@ -238,7 +237,7 @@ void PlayerData::applyLoaded(const PlayerSaveFile& file) {
   store.m_allMaterials.reserve(g.m_allMaterials.size() + g.m_normalGoods.size());
   int highestId = -1;
   for (const SavedItem& saved : g.m_allMaterials) {
-    store.m_allMaterials.set(saved.m_idx, instanceOf(saved));
+    store.m_allMaterials.tryAdd(saved.m_idx, instanceOf(saved));
     highestId = std::max(highestId, saved.m_idx);
   }
   for (const SavedItem& saved : g.m_normalGoods) highestId = std::max(highestId, saved.m_idx);

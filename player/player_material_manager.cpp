@@ -1,5 +1,7 @@
 #include "player/player_material_manager.hpp"
 
+#include <type_traits>
+
 #include "engine/core/log.hpp"
 #include "framework/common/ammo_data.hpp"
 #include "framework/common/draw_data.hpp"
@@ -34,6 +36,28 @@ MaterialRef plain(int dataId) {
   auto item = std::make_shared<T>();
   item->m_matIdx = dataId;
   return item;
+}
+
+// The instance for a record of one class, or null when the record is of another.
+using Maker = MaterialRef (*)(const MaterialData& rec, int dataId);
+
+template <class Record, class Instance>
+MaterialRef make(const MaterialData& rec, int dataId) {
+  auto* typed = dynamic_cast<const Record*>(&rec);
+  if (!typed) return nullptr;
+  if constexpr (std::is_base_of_v<RepairAttrs, Record>)
+    return durable<Instance>(dataId, typed->Durability());
+  else
+    return plain<Instance>(dataId);
+}
+
+constexpr Maker kMakers[] = {make<EquipData, Equip>, make<WeaponData, Weapon>, make<HerbData, Medicine>,
+                             make<FoodData, Food>,   make<AmmoData, Danyao>,  make<DrawData, Draw>};
+
+Maker expectedMaker(vorn::material_type kind) {
+  if (kind >= vorn::material_type_equip_cap && kind <= vorn::material_type_equip_shoes) return kMakers[0];
+  if (kind >= vorn::material_type_wuqi && kind <= vorn::material_type_tuzhi) return kMakers[kind - vorn::material_type_wuqi + 1];
+  return nullptr;
 }
 
 }  // namespace
@@ -87,14 +111,13 @@ std::vector<std::shared_ptr<Danyao>> playerMaterialManager::getAllBullets(vorn::
 MaterialRef playerMaterialManager::instanceFor(int materialDatIdx) {
   const std::shared_ptr<MaterialData>* found = GameData::m_materialData.find(materialDatIdx);
   if (!found) return nullptr;
-  const MaterialData* rec = found->get();
-  if (rec->m_type == vorn::material_type_base) return plain<MaterialBase>(materialDatIdx);
-  if (auto* e = dynamic_cast<const EquipData*>(rec)) return durable<Equip>(materialDatIdx, e->Durability());
-  if (auto* w = dynamic_cast<const WeaponData*>(rec)) return durable<Weapon>(materialDatIdx, w->Durability());
-  if (dynamic_cast<const HerbData*>(rec)) return plain<Medicine>(materialDatIdx);
-  if (dynamic_cast<const FoodData*>(rec)) return plain<Food>(materialDatIdx);
-  if (dynamic_cast<const AmmoData*>(rec)) return plain<Danyao>(materialDatIdx);
-  if (dynamic_cast<const DrawData*>(rec)) return plain<Draw>(materialDatIdx);
+  const MaterialData& rec = **found;
+  if (rec.m_type == vorn::material_type_base) return plain<MaterialBase>(materialDatIdx);
+  // The kind names the record class to try first; the class decides.
+  if (Maker first = expectedMaker(rec.m_type))
+    if (MaterialRef made = first(rec, materialDatIdx)) return made;
+  for (Maker maker : kMakers)
+    if (MaterialRef made = maker(rec, materialDatIdx)) return made;
   return plain<MaterialBase>(materialDatIdx);
 }
 

@@ -1,6 +1,7 @@
 #include "player/player_save_file.hpp"
 
 #include <string_view>
+#include <unordered_map>
 
 #include "framework/common/game_data.hpp"
 #include "framework/services/binary_file_reader.hpp"
@@ -26,8 +27,9 @@ class Parser {
  public:
   explicit Parser(BinaryFileReader& reader) : r_(reader) {}
 
+  // Names the field read next; after a failure the field where it happened stays named.
   Parser& at(std::string_view field) {
-    where_ = field;
+    if (ok()) where_ = field;
     return *this;
   }
   bool ok() const { return !r_.failed() && problem_.empty(); }
@@ -81,17 +83,27 @@ class Parser {
     it.m_matIdx = i32();
     it.m_num = i32();
     if (!ok()) return;
-    const auto* rec = vorn::Common::GameData::m_materialData.find(it.m_matIdx);
-    if (!rec) {
+    const std::optional<bool> wears = carriesWear(it.m_matIdx);
+    if (!wears) {
       fail(where_ + " holds item " + std::to_string(it.m_idx) + " of data id " + std::to_string(it.m_matIdx) +
            ", which the item table does not have");
       return;
     }
-    if (!piece::isPieceRecord(**rec)) return;
+    if (!*wears) return;
     ItemAttr attr;
     attr.m_curDurability = i32();
     attr.m_isUsed = boolean();
     it.m_curAttr = attr;
+  }
+
+  // Whether items of the data id carry wear; none for an id the table does not have. A file
+  // holds many items of few ids, so each id is asked of the table once.
+  std::optional<bool> carriesWear(int32_t dataId) {
+    auto known = wears_.find(dataId);
+    if (known != wears_.end()) return known->second;
+    const auto* rec = vorn::Common::GameData::m_materialData.find(dataId);
+    if (!rec) return std::nullopt;
+    return wears_[dataId] = piece::isPieceRecord(**rec);
   }
 
   void fail(std::string why) {
@@ -101,6 +113,7 @@ class Parser {
   BinaryFileReader& r_;
   std::string where_;
   std::string problem_;
+  std::unordered_map<int32_t, bool> wears_;
 };
 
 void writeInts(BinaryFileWriter& w, const std::vector<int32_t>& values) {
