@@ -60,33 +60,38 @@ function(link_whole target)
   endforeach()
 endfunction()
 
+# folder_program(name runtime_libs LIBS ... DEPS ...): an executable of every .cpp in the calling
+# folder, linked whole with the project libraries. Returns FALSE in ${name}_made when the folder
+# has no sources yet.
+function(folder_program name)
+  cmake_parse_arguments(ARG "" "" "LIBS;DEPS;RUNTIME" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    set(${name}_made FALSE PARENT_SCOPE)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  link_whole(${name} ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_RUNTIME})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+  project_warnings(${name})
+  set(${name}_made TRUE PARENT_SCOPE)
+endfunction()
+
 # folder_tests(NAME name LIBS ...): one GoogleTest program of every .cpp in the calling folder,
 # registered with CTest case by case. Tests run with the source root as working directory.
 function(folder_tests)
   cmake_parse_arguments(ARG "" "NAME" "LIBS;DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
+  folder_program(${ARG_NAME} LIBS ${ARG_LIBS} DEPS ${ARG_DEPS} RUNTIME GTest::gtest GTest::gmock GTest::gtest_main)
+  if(${ARG_NAME}_made)
+    gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endif()
-  add_executable(${ARG_NAME} ${sources})
-  link_whole(${ARG_NAME} ${ARG_LIBS})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(${ARG_NAME} PRIVATE SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
-  project_warnings(${ARG_NAME})
-  gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # folder_bench(NAME name LIBS ...): one Google Benchmark program of every .cpp in the folder.
 function(folder_bench)
   cmake_parse_arguments(ARG "" "NAME" "LIBS;DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${ARG_NAME} ${sources})
-  link_whole(${ARG_NAME} ${ARG_LIBS})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
-  target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(${ARG_NAME} PRIVATE SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
-  project_warnings(${ARG_NAME})
-  set_property(GLOBAL APPEND PROPERTY PROJECT_BENCHMARKS ${ARG_NAME})
+  folder_program(${ARG_NAME} LIBS ${ARG_LIBS} DEPS ${ARG_DEPS} RUNTIME benchmark::benchmark benchmark::benchmark_main)
 endfunction()
