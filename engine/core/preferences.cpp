@@ -15,6 +15,7 @@ namespace {
 // Stored as {"key": {"int": 3}} so that the kind survives the round trip.
 struct Store {
   std::optional<nlohmann::json> values;
+  bool changed = false;  // since the last load or save; an unchanged store is not written again
 };
 
 Store& store() {
@@ -49,7 +50,12 @@ const nlohmann::json* typed(std::string_view key, const char* kind) {
 }
 
 void put(std::string_view key, const char* kind, nlohmann::json value) {
-  values()[std::string(key)] = nlohmann::json{{kind, std::move(value)}};
+  nlohmann::json entry{{kind, std::move(value)}};
+  auto& v = values();
+  auto it = v.find(key);
+  if (it != v.end() && *it == entry) return;
+  v[std::string(key)] = std::move(entry);
+  store().changed = true;
 }
 
 }  // namespace
@@ -72,10 +78,22 @@ void setString(std::string_view key, std::string_view value) { put(key, "string"
 bool hasKey(std::string_view key) { return values().contains(key); }
 void deleteKey(std::string_view key) {
   auto& v = values();
-  if (auto it = v.find(key); it != v.end()) v.erase(it);
+  if (auto it = v.find(key); it != v.end()) {
+    v.erase(it);
+    store().changed = true;
+  }
 }
-void deleteAll() { values() = nlohmann::json::object(); }
-bool save() { return files::writeAtomic(file(), values().dump(2)); }
-void reload() { store().values.reset(); }
+void deleteAll() {
+  values() = nlohmann::json::object();
+  store().changed = true;
+}
+bool save() {
+  auto& s = store();
+  if (!s.changed && s.values) return true;
+  if (!files::writeAtomic(file(), values().dump(2))) return false;
+  s.changed = false;
+  return true;
+}
+void reload() { store() = Store{}; }
 
 }  // namespace engine::preferences

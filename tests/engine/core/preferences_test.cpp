@@ -52,3 +52,15 @@ TEST_F(PreferencesTest, ADamagedFileGivesDefaultsAndIsReplacedOnSave) {
   for (auto& e : std::filesystem::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << "temporary file left behind";
 }
+
+TEST_F(PreferencesTest, AnUnchangedStoreIsNotWrittenAgain) {
+  preferences::setInt("adsLimit", 2);
+  ASSERT_TRUE(preferences::save());
+  std::filesystem::remove(dir / "prefs.json");
+  preferences::setInt("adsLimit", 2);  // the same value: nothing changed
+  ASSERT_TRUE(preferences::save());
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json"));
+  preferences::setInt("adsLimit", 3);
+  ASSERT_TRUE(preferences::save());
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json"));
+}
