@@ -2,13 +2,12 @@
 // The game clock: game seconds since 00:00 of day 1, moved on by 60 for every second of frame
 // time while not paused, with hourly and time-of-day listeners. It also runs every registered
 // TimeCounter, paused or not. One lives on its own object for the whole process.
-#include <array>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "framework/core/call_identity.hpp"
 #include "framework/core/event.hpp"
 #include "framework/core/singleton.hpp"
 #include "world/clock/time_counter.hpp"
@@ -26,28 +25,17 @@ class TimeUnit : public vorn::Singleton<TimeUnit> {
   // A listener known by its identity (the target together with its operation, or an owner and
   // a tag), so that it can be listed once and removed again.
   struct timeEvent {
-    const void* target = nullptr;
-    std::array<unsigned char, 32> operation{};
+    vorn::CallIdentity identity;
     std::function<void()> call;
 
     template <class C>
     static timeEvent of(C* target, void (C::*op)()) {
-      static_assert(sizeof(op) <= 32, "member function pointer larger than expected");
-      timeEvent e;
-      e.target = target;
-      std::memcpy(e.operation.data(), &op, sizeof(op));
-      e.call = [target, op] { (target->*op)(); };
-      return e;
+      return {vorn::CallIdentity::of(target, op), [target, op] { (target->*op)(); }};
     }
     static timeEvent of(const void* owner, int tag, std::function<void()> fn) {
-      timeEvent e;
-      e.target = owner;
-      std::memcpy(e.operation.data(), &tag, sizeof(tag));
-      e.operation[31] = 1;  // never equal to a member function's identity
-      e.call = std::move(fn);
-      return e;
+      return {vorn::CallIdentity::of(owner, tag), std::move(fn)};
     }
-    bool operator==(const timeEvent& other) const { return target == other.target && operation == other.operation; }
+    bool operator==(const timeEvent& other) const { return identity == other.identity; }
   };
 
   // Makes the clock's own object "timeObject" with the clock paused; play resumes it. The
