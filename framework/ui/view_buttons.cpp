@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
 #include "framework/ui/base_ui.hpp"
+#include "framework/services/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
 
 namespace vorn::UI {
@@ -18,7 +19,10 @@ void onClickOf(engine::Component& self, std::function<void()> action) {
     engine::log::error(self.gameObject()->path(), ": a view button needs a Button on its object");
     return;
   }
-  button->onClick.addListener(std::move(action));
+  button->onClick.addListener([action = std::move(action)] {
+    AudioManager::playAudio("au_Click");  // every button of the game clicks
+    action();
+  });
 }
 
 }  // namespace
