@@ -123,4 +123,13 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& worldToScreen) {
 
 ENGINE_COMPONENT(SkeletonAnimation)
 
+void SkeletonAnimation::onEnable() { WorldDrawList::join(*this); }
+void SkeletonAnimation::onDisable() { WorldDrawList::leave(*this); }
+
+float SkeletonAnimation::drawSortHeight() const { return transform().position().y; }
+
+void SkeletonAnimation::drawWorld(Renderer& renderer, const Affine& worldToScreen) {
+  if (valid()) draw(renderer, worldToScreen);
+}
+
 }  // namespace engine

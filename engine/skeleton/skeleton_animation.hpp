@@ -19,12 +19,13 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/world_drawable.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton.hpp"
 
 namespace engine {
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Component, public WorldDrawable {
  public:
   // Fields set by prefabs and maps.
   std::string skeletonData;   // resource path, e.g. "Spine/wolf/wolf"
@@ -65,8 +66,16 @@ class SkeletonAnimation : public Component {
   // Draws every slot in draw order; worldToScreen maps world units to screen pixels (y down).
   void draw(Renderer& renderer, const Affine& worldToScreen);
 
+  // On the world's draw list while enabled.
+  const std::string& drawSortingLayer() const override { return sortingLayer; }
+  int drawSortingOrder() const override { return orderInLayer; }
+  float drawSortHeight() const override;
+  void drawWorld(Renderer& renderer, const Affine& worldToScreen) override;
+
  protected:
   void awake() override;
+  void onEnable() override;
+  void onDisable() override;
   void start() override;
   void update() override;
 

@@ -49,11 +49,11 @@ void SpriteRenderer::drawWorld(Renderer& renderer, const Affine& worldToScreen) 
 }
 
 void SpriteRenderer::onEnable() {
-  if (Application* app = Application::currentOrNull()) app->service<WorldRenderer>().add(*this);
+  WorldDrawList::join(*this);
 }
 
 void SpriteRenderer::onDisable() {
-  if (Application* app = Application::currentOrNull()) app->service<WorldRenderer>().remove(*this);
+  WorldDrawList::leave(*this);
 }
 
 void SpriteRenderer::reflect(Fields<SpriteRenderer>& f) {

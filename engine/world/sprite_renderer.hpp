@@ -18,7 +18,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture_registry.hpp"
-#include "engine/world/world_drawable.hpp"
+#include "engine/render/world_drawable.hpp"
 
 namespace engine {
 

@@ -95,11 +95,11 @@ void TileLayer::drawWorld(Renderer& renderer, const Affine& worldToScreen) {
 }
 
 void TileLayer::onEnable() {
-  if (Application* app = Application::currentOrNull()) app->service<WorldRenderer>().add(*this);
+  WorldDrawList::join(*this);
 }
 
 void TileLayer::onDisable() {
-  if (Application* app = Application::currentOrNull()) app->service<WorldRenderer>().remove(*this);
+  WorldDrawList::leave(*this);
 }
 
 }  // namespace engine

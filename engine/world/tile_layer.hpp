@@ -11,7 +11,7 @@
 #include "engine/core/math.hpp"
 #include "engine/render/texture_registry.hpp"
 #include "engine/render/vertex.hpp"
-#include "engine/world/world_drawable.hpp"
+#include "engine/render/world_drawable.hpp"
 
 namespace engine {
 

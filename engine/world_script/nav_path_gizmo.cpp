@@ -42,11 +42,11 @@ void NavPathGizmo::drawWorld(Renderer& renderer, const Affine& worldToScreen) {
 }
 
 void NavPathGizmo::onEnable() {
-  if (Application* app = Application::currentOrNull()) app->service<WorldRenderer>().add(*this);
+  WorldDrawList::join(*this);
 }
 
 void NavPathGizmo::onDisable() {
-  if (Application* app = Application::currentOrNull()) app->service<WorldRenderer>().remove(*this);
+  WorldDrawList::leave(*this);
 }
 
 ENGINE_COMPONENT(NavPathGizmo)

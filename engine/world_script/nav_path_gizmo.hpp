@@ -5,7 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
-#include "engine/world/world_drawable.hpp"
+#include "engine/render/world_drawable.hpp"
 
 namespace engine {
 
