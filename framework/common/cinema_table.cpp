@@ -13,22 +13,21 @@ TalkMsg readTalk(const XmlElement& e) {
   talk.m_id = e.integer("id");
   talk.m_name = e.text("name");
   talk.m_icon = e.text("icon");
-  for (std::string_view line : splitPieces(e.text("content"), '|')) talk.m_content.emplace_back(line);
+  talk.m_content = textPieces(e.text("content"), '|');
   // Optional here, but when present they must be numbers; a single line requires them.
   std::optional<int> complete = e.optionalInteger("compeletTaskIdx");
   std::optional<int> receive = e.optionalInteger("receiveTaskIdx");
-  std::vector<int> targets = e.intListOrEmpty("selectedframes");
-  std::vector<int> good = e.intListOrEmpty("needreputation");
-  std::vector<int> bad = e.intListOrEmpty("needBadreputation");
+  // No targets keeps the default one, frame 0; the targets go into its storage.
+  if (std::string_view targets = e.text("selectedframes"); !targets.empty())
+    e.toIntList("selectedframes", targets, talk.m_toFrameIdx);
+  talk.m_requestGoodReputation = e.intListOrEmpty("needreputation");
+  talk.m_requestBadReputation = e.intListOrEmpty("needBadreputation");
   if (talk.m_content.size() == 1) {
     if (!complete) e.fail("compeletTaskIdx", "missing attribute");
     if (!receive) e.fail("receiveTaskIdx", "missing attribute");
     talk.m_compeletTaskIdx = *complete;
     talk.receiveTaskIdx = *receive;
   }
-  if (!targets.empty()) talk.m_toFrameIdx = std::move(targets);
-  talk.m_requestGoodReputation = std::move(good);
-  talk.m_requestBadReputation = std::move(bad);
   return talk;
 }
 
@@ -40,6 +39,7 @@ CinemaFrame readFrame(const XmlElement& e) {
   frame.m_removeItemIdx = e.integer("removeItemIdx");
   frame.m_removeItemNum = e.integer("removeItemNum");
   frame.m_eventId = e.integer("startFrameEvent");
+  frame.m_talks.reserve(e.childCount("TalkMsg"));
   e.forEachChild("TalkMsg", [&](const XmlElement& t) { frame.m_talks.push_back(readTalk(t)); });
   return frame;
 }
@@ -55,6 +55,7 @@ void readCinemaTable(CinemaTable& dic, std::string xml, const std::string& file)
     cinema->m_talkPeopleNum = e.integer("peopleNum");
     cinema->m_compeletTarkIdx = e.integer("compeletTaskIdx");
     cinema->m_receiveTaskIdx = e.integer("receiveTaskIdx");
+    cinema->m_frames.reserve(e.childCount("CinemaFrames"));
     e.forEachChild("CinemaFrames", [&](const XmlElement& f) { cinema->m_frames.push_back(readFrame(f)); });
     int id = cinema->m_Idx;
     if (!dic.tryAdd(id, std::move(cinema))) e.fail("id", "the cinema id " + std::to_string(id) + " occurs twice");

@@ -7,33 +7,28 @@ namespace vorn::Common {
 namespace {
 
 // Lists of this table are empty when their first piece is empty.
-bool startsEmpty(const std::vector<std::string_view>& pieces) { return pieces.front().empty(); }
+bool startsEmpty(std::string_view list, char separator) { return list.empty() || list.front() == separator; }
 
 std::vector<int> intListOf(const XmlElement& item, const char* attribute) {
   std::vector<int> out;
-  auto pieces = splitPieces(item.text(attribute), ',');
-  if (startsEmpty(pieces)) return out;
-  for (std::string_view p : pieces) out.push_back(item.toInteger(attribute, p));
+  const std::string_view list = item.text(attribute);
+  if (!startsEmpty(list, ',')) item.toIntList(attribute, list, out);
   return out;
 }
 
 std::vector<std::string> textListOf(const XmlElement& item, const char* attribute) {
-  std::vector<std::string> out;
-  auto pieces = splitPieces(item.text(attribute), ',');
-  if (startsEmpty(pieces)) return out;
-  for (std::string_view p : pieces) out.emplace_back(p);
-  return out;
+  const std::string_view list = item.text(attribute);
+  if (startsEmpty(list, ',')) return {};
+  return textPieces(list, ',');
 }
 
 // "101,102/103": one integer list per group.
 std::vector<std::vector<int>> groupsOf(const XmlElement& item, const char* attribute) {
   std::vector<std::vector<int>> out;
-  auto groups = splitPieces(item.text(attribute), '/');
-  if (startsEmpty(groups)) return out;
-  for (std::string_view g : groups) {
-    std::vector<int>& list = out.emplace_back();
-    for (std::string_view p : splitPieces(g, ',')) list.push_back(item.toInteger(attribute, p));
-  }
+  const std::string_view groups = item.text(attribute);
+  if (startsEmpty(groups, '/')) return out;
+  out.reserve(pieceCount(groups, '/'));
+  forEachPiece(groups, '/', [&](std::string_view group) { item.toIntList(attribute, group, out.emplace_back()); });
   return out;
 }
 

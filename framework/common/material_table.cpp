@@ -55,8 +55,8 @@ void readWeapon(WeaponData& w, const XmlElement& item) {
   w.m_MaxChargeTime = data.decimalDouble("chargeTime");
   readRepair(w, data);
   w.replaceAttr();
-  if (!data.text("spinebone").empty()) {
-    w.m_boneName = data.textList("spinebone", ',');
+  if (std::string_view bones = data.text("spinebone"); !bones.empty()) {
+    w.m_boneName = textPieces(bones, ',');
     w.m_boneimg = data.textList("spineimg", ',');
   }
   w.m_spineAnima = data.text("spineAnima");
@@ -91,7 +91,7 @@ void readRestore(RestoreData& r, const XmlElement& item) {
   r.m_addPlayerHp = data.decimal("addhp");
   r.m_addPlayerPower = data.decimal("addpower");
   r.replaceAttr();
-  r.mRemoveBuffer = data.intList("removebuff");
+  data.readIntList("removebuff", r.mRemoveBuffer);
 }
 
 void readAmmo(AmmoData& a, const XmlElement& item) {

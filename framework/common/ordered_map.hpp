@@ -39,11 +39,15 @@ class OrderedMap {
   using iterator = typename std::deque<value_type>::iterator;
   using const_iterator = typename std::deque<value_type>::const_iterator;
 
-  // Adds a new key; false (and nothing changed) when the key is already there.
+  // Adds a new key; false (and nothing changed) when the key is already there. The entry is
+  // placed first so the index can view its key, which then is hashed once: a repeated key (a
+  // fault of the table, rare) takes the entry back out.
   bool tryAdd(K key, V value) {
-    if (m_index.find(key) != m_index.end()) return false;
     m_entries.emplace_back(std::move(key), std::move(value));
-    m_index.emplace(IndexKey(m_entries.back().first), m_entries.size() - 1);
+    if (!m_index.try_emplace(IndexKey(m_entries.back().first), m_entries.size() - 1).second) {
+      m_entries.pop_back();
+      return false;
+    }
     return true;
   }
 

@@ -32,8 +32,7 @@ void readTextTableAllLanguages(std::vector<TextTable>& arrdata, std::string xml,
     std::string_view key = item.text("id");
     for (int l = 0; l < 3; ++l) {
       const std::string content = contentAttribute(static_cast<vorn::res_Location>(l));
-      std::string_view value = item.has(content.c_str()) ? item.text(content.c_str()) : std::string_view{};
-      addText(arrdata[first + static_cast<size_t>(l)], item, key, value);
+      addText(arrdata[first + static_cast<size_t>(l)], item, key, item.optionalText(content.c_str()).value_or(""));
     }
   });
 }

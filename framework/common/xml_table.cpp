@@ -6,31 +6,32 @@
 
 namespace vorn::Common {
 
-std::vector<std::string_view> splitPieces(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+std::vector<std::string> textPieces(std::string_view text, char separator) {
+  std::vector<std::string> out;
+  out.reserve(pieceCount(text, separator));
+  forEachPiece(text, separator, [&](std::string_view piece) { out.emplace_back(piece); });
+  return out;
 }
 
 XmlElement::XmlElement(pugi::xml_node node, const std::string& file, const XmlElement* parent, int index)
     : m_node(node), m_file(file), m_parent(parent), m_index(index) {}
 
-pugi::xml_attribute XmlElement::find(const char* attribute) const { return m_node.attribute(attribute, m_hint); }
-
-bool XmlElement::has(const char* attribute) const { return static_cast<bool>(find(attribute)); }
+const char* XmlElement::find(const char* attribute) const {
+  // One call into the library per look-up: a parsed attribute always has a value (perhaps
+  // empty), so as_string(nullptr) is null exactly when the attribute is missing.
+  return m_node.attribute(attribute, m_hint).as_string(nullptr);
+}
 
 std::string_view XmlElement::text(const char* attribute) const {
-  pugi::xml_attribute a = find(attribute);
-  if (!a) fail(attribute, "missing attribute");
-  return a.value();
+  const char* value = find(attribute);
+  if (!value) fail(attribute, "missing attribute");
+  return value;
+}
+
+std::optional<std::string_view> XmlElement::optionalText(const char* attribute) const {
+  const char* value = find(attribute);
+  if (!value) return std::nullopt;
+  return value;
 }
 
 int XmlElement::toInteger(const char* attribute, std::string_view piece) const {
@@ -42,9 +43,9 @@ int XmlElement::toInteger(const char* attribute, std::string_view piece) const {
 int XmlElement::integer(const char* attribute) const { return toInteger(attribute, text(attribute)); }
 
 std::optional<int> XmlElement::optionalInteger(const char* attribute) const {
-  pugi::xml_attribute a = find(attribute);
-  if (!a) return std::nullopt;
-  return toInteger(attribute, a.value());
+  const char* value = find(attribute);
+  if (!value) return std::nullopt;
+  return toInteger(attribute, value);
 }
 
 float XmlElement::decimal(const char* attribute) const {
@@ -61,27 +62,43 @@ double XmlElement::decimalDouble(const char* attribute) const {
   return *v;
 }
 
+void XmlElement::toIntList(const char* attribute, std::string_view value, std::vector<int>& out, char separator) const {
+  out.clear();
+  out.reserve(pieceCount(value, separator));
+  forEachPiece(value, separator, [&](std::string_view piece) { out.push_back(toInteger(attribute, piece)); });
+}
+
+void XmlElement::readIntList(const char* attribute, std::vector<int>& out, char separator) const {
+  toIntList(attribute, text(attribute), out, separator);
+}
+
 std::vector<int> XmlElement::intList(const char* attribute, char separator) const {
   std::vector<int> out;
-  for (std::string_view piece : splitPieces(text(attribute), separator)) out.push_back(toInteger(attribute, piece));
+  readIntList(attribute, out, separator);
   return out;
 }
 
 std::vector<int> XmlElement::intListOrEmpty(const char* attribute, char separator) const {
-  if (text(attribute).empty()) return {};
-  return intList(attribute, separator);
+  std::vector<int> out;
+  const std::string_view value = text(attribute);
+  if (!value.empty()) toIntList(attribute, value, out, separator);
+  return out;
 }
 
 std::vector<std::string> XmlElement::textList(const char* attribute, char separator) const {
-  std::vector<std::string> out;
-  for (std::string_view piece : splitPieces(text(attribute), separator)) out.emplace_back(piece);
-  return out;
+  return textPieces(text(attribute), separator);
 }
 
 XmlElement XmlElement::child(const char* name) const {
   pugi::xml_node n = m_node.child(name);
   if (!n) fail(nullptr, std::string("missing element \"") + name + "\"");
   return XmlElement(n, m_file, this, 0);
+}
+
+size_t XmlElement::childCount(const char* name) const {
+  size_t count = 0;
+  for (pugi::xml_node n = m_node.child(name); n; n = n.next_sibling(name)) ++count;
+  return count;
 }
 
 std::string XmlElement::path() const {

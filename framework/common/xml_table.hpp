@@ -3,6 +3,7 @@
 // lists. Every fault throws a DataLoadError that names the file, the element and the attribute.
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,18 +13,38 @@
 
 namespace vorn::Common {
 
-// Splits as the tables' lists are split: every separator cuts, empty pieces are kept, and an
-// empty text is one empty piece.
-std::vector<std::string_view> splitPieces(std::string_view text, char separator);
+// The tables' lists are split so: every separator cuts, empty pieces are kept, and an empty
+// text is one empty piece. Calls fn(piece) for each, in order, without building a list.
+template <class Fn>
+void forEachPiece(std::string_view text, char separator, Fn&& fn) {
+  for (size_t start = 0;;) {
+    const size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      fn(text.substr(start));
+      return;
+    }
+    fn(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+// How many pieces forEachPiece gives, so a list can be sized once.
+inline size_t pieceCount(std::string_view text, char separator) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1;
+}
+
+// The pieces as strings (empty ones kept).
+std::vector<std::string> textPieces(std::string_view text, char separator);
 
 class XmlElement {
  public:
   XmlElement(pugi::xml_node node, const std::string& file, const XmlElement* parent, int index);
 
   pugi::xml_node node() const { return m_node; }
-  bool has(const char* attribute) const;
 
   std::string_view text(const char* attribute) const;
+  // nullopt when the attribute is absent.
+  std::optional<std::string_view> optionalText(const char* attribute) const;
   int integer(const char* attribute) const;
   // nullopt when the attribute is absent; an error when it is there and no integer.
   std::optional<int> optionalInteger(const char* attribute) const;
@@ -31,15 +52,22 @@ class XmlElement {
   double decimalDouble(const char* attribute) const;
   // Every piece must be an integer, so an empty attribute is an error.
   std::vector<int> intList(const char* attribute, char separator = ',') const;
+  // The same list into `out`, replacing what it held; records whose list has a default keep
+  // its storage instead of allocating anew.
+  void readIntList(const char* attribute, std::vector<int>& out, char separator = ',') const;
   // An empty attribute gives an empty list; otherwise every piece must be an integer.
   std::vector<int> intListOrEmpty(const char* attribute, char separator = ',') const;
   // The pieces as strings (empty ones kept).
   std::vector<std::string> textList(const char* attribute, char separator) const;
 
+  // Reading an attribute's value that the caller already holds; faults name `attribute`.
   int toInteger(const char* attribute, std::string_view piece) const;
+  void toIntList(const char* attribute, std::string_view value, std::vector<int>& out, char separator = ',') const;
 
   // A required child element.
   XmlElement child(const char* name) const;
+  // The number of child elements of that name, so a list of them can be sized once.
+  size_t childCount(const char* name) const;
 
   // Calls fn(XmlElement) for each child element of that name, in document order.
   template <class Fn>
@@ -52,9 +80,10 @@ class XmlElement {
   std::string path() const;
 
  private:
-  // Readers ask for attributes in the order the tables write them, so each search starts
-  // after the attribute found last.
-  pugi::xml_attribute find(const char* attribute) const;
+  // The attribute's value, or null when the element has none of that name. Readers ask for
+  // attributes in the order the tables write them, so each search starts after the attribute
+  // found last.
+  const char* find(const char* attribute) const;
 
   pugi::xml_node m_node;
   mutable pugi::xml_attribute m_hint;

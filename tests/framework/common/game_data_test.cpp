@@ -99,6 +99,8 @@ TEST(OrderedMapTable, KeepsOrderThroughAddsAndErases) {
   OrderedMap<std::string, int> m;
   for (int i = 0; i < 100; ++i) EXPECT_TRUE(m.tryAdd("a fairly long key number " + std::to_string(i), i));
   EXPECT_FALSE(m.tryAdd("a fairly long key number 7", 0));
+  EXPECT_EQ(m.size(), 100u);
+  EXPECT_EQ(*m.find("a fairly long key number 7"), 7);
   EXPECT_TRUE(m.erase("a fairly long key number 3"));
   EXPECT_FALSE(m.erase("a fairly long key number 3"));
   m.set("a fairly long key number 5", 55);
