@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <variant>
 
@@ -29,6 +30,17 @@ auto subclassesOf() {
     return decltype(nrbfSubclasses(static_cast<T*>(nullptr))){};
   } else {
     return Subclasses<>{};
+  }
+}
+
+// Whether a class record's name is the .NET name of S. For game records the name is compared
+// as it stands, without building a string per candidate class.
+template <class S>
+bool isClassNamed(std::string_view name) {
+  if constexpr (Record<S>) {
+    return S::nrbfClass == name;
+  } else {
+    return Codec<S>::typeName() == name;
   }
 }
 
@@ -107,7 +119,7 @@ struct PointerCodec {
 
   template <class S>
   static bool decodeAs(Decoder& d, const Value& v, const std::string& name, Pointer& out) {
-    if (Codec<S>::typeName() != name) return false;
+    if (!isClassNamed<S>(name)) return false;
     auto object = [] {
       if constexpr (std::is_same_v<Pointer, std::shared_ptr<T>>) {
         return std::make_shared<S>();
@@ -162,7 +174,7 @@ struct Codec<std::variant<std::monostate, First, Rest...>> {
  private:
   template <class A>
   static bool decodeAs(Decoder& d, const Value& v, const std::string& name, Variant& out) {
-    if (Codec<A>::typeName() != name) return false;
+    if (!isClassNamed<A>(name)) return false;
     A value{};
     Codec<A>::decode(d, v, value);
     out = std::move(value);
