@@ -66,7 +66,8 @@ void bareParse(benchmark::State& state, const fs::path& root) {
     for (const auto& file : xml) {
       auto text = engine::resources::readFile(file);
       pugi::xml_document doc;
-      benchmark::DoNotOptimize(doc.load_buffer(text->data(), text->size()));
+      // In place, as the loader parses: a copying parse would pad the baseline.
+      benchmark::DoNotOptimize(doc.load_buffer_inplace(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8));
     }
     auto json = engine::resources::readFile(root / "Resources" / "ControlBenchData.json");
     benchmark::DoNotOptimize(nlohmann::json::parse(*json, nullptr, false));
