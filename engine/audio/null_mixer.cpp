@@ -1,9 +1,17 @@
 #include "engine/audio/null_mixer.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
 
 namespace engine {
+
+NullMixer& NullMixer::install() {
+  auto backend = std::make_unique<NullMixer>();
+  NullMixer& installed = *backend;
+  setMixer(std::move(backend));
+  return installed;
+}
 
 std::shared_ptr<AudioClip> NullMixer::load(const std::filesystem::path& file, std::string name) {
   std::error_code ec;

@@ -18,6 +18,9 @@ struct MixerEvent {
 
 class NullMixer : public MixerBackend {
  public:
+  // Makes a fresh recording mixer the one every player uses, and returns it.
+  static NullMixer& install();
+
   // Any existing file "decodes"; the clip carries no samples.
   std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string name) override;
   VoiceId start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;

@@ -10,9 +10,7 @@ namespace {
 class AudioPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto backend = std::make_unique<NullMixer>();
-    null = backend.get();
-    setMixer(std::move(backend));
+    null = &NullMixer::install();
   }
   void TearDown() override { setMixer(nullptr); }
 

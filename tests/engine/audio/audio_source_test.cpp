@@ -12,9 +12,7 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto backend = std::make_unique<NullMixer>();
-    null = backend.get();
-    setMixer(std::move(backend));
+    null = &NullMixer::install();
   }
   void TearDown() override { setMixer(nullptr); }
 

@@ -13,9 +13,7 @@ using engine::MixerEvent;
 class AudioManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto backend = std::make_unique<engine::NullMixer>();
-    mixer = backend.get();
-    engine::setMixer(std::move(backend));
+    mixer = &engine::NullMixer::install();
     AudioManager::mDicAudio.clear();
     AudioManager::m_musicEnable = AudioManager::m_soundEnable = true;
     AudioManager::m_musicVolume = AudioManager::m_soundVolume = 1.0f;
