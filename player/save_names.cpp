@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/resources.hpp"
+#include "framework/common/game_data.hpp"
 
 namespace save_names {
 namespace {
@@ -34,10 +35,21 @@ bool plainPath(std::string_view path) {
 
 bool shipped(std::string_view path) { return engine::resources::find(path, kTemplateExtensions).has_value(); }
 
+// The map descriptions name every map of the content by its placed object, "<name>(Clone)".
+bool described(std::string_view map) {
+  for (const auto& [id, des] : vorn::Common::GameData::m_mapDesData) {
+    const std::string_view placed = des.name;
+    if (placed.size() == map.size() + 7 && placed.starts_with(map) && placed.ends_with("(Clone)")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool isKnownMap(std::string_view path) {
-  return path.starts_with(kMapFolder) && plainPart(path.substr(kMapFolder.size())) && shipped(path);
+  if (!path.starts_with(kMapFolder)) return false;
+  const std::string_view map = path.substr(kMapFolder.size());
+  return plainPart(map) && (described(map) || shipped(path));
 }
 
 bool isKnownTeammate(std::string_view path) { return plainPath(path) && shipped(path); }

@@ -4,7 +4,7 @@
 // and the recruited companions (template paths, whose last part names the companion file). A
 // save is outside input, so a name is taken only when it is a plain path of plain parts
 // (letters, digits, "_" and "-"; no "..", no backslash, nothing absolute) that names a template
-// the game ships.
+// the game ships, or, for a map, one the map descriptions list.
 #include <string_view>
 
 namespace save_names {

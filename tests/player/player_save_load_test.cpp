@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
+#include "framework/common/game_data.hpp"
 #include "framework/core/global.hpp"
 #include "player/local_clock.hpp"
 #include "player/player_data.hpp"
@@ -242,13 +243,20 @@ TEST_F(PlayerSaveLoad, IdsUsedTwiceAreDamageAndATakenNextIdIsMovedOn) {
 }
 
 TEST_F(PlayerSaveLoad, NamesThatWouldBecomePathsMustBeKnown) {
+  // A described map counts before its layout ships; the description's own name does not.
+  vorn::Common::MapDes described;
+  described.name = "Jungle_03(Clone)";
+  vorn::Common::GameData::m_mapDesData.set(7, described);
   PlayerSaveFile f = fullSample();
   f.progress->m_curUnlockMap = {"Prefabs/map/CaveOutSide", "Prefabs/map/../../secret", "/etc/passwd", "Prefabs\\map\\Boat",
-                                "Prefabs/map/Nowhere",     "Prefabs/map/",             "Prefabs/map/Boat/..", "Prefabs/map/Boat"};
+                                "Prefabs/map/Nowhere",     "Prefabs/map/",             "Prefabs/map/Boat/..", "Prefabs/map/Boat",
+                                "Prefabs/map/Jungle_03",   "Prefabs/map/Jungle_03(Clone)", "Prefabs/map/Jungle"};
   f.m_teammates = std::vector<std::string>{"Prefabs/teammates/Ann", "../Ann", "Prefabs/teammates/Bob", "Prefabs//teammates/Ann"};
   writeRaw(PlayerData::savePath(), bytesOf(f));
   ASSERT_TRUE(PlayerData::loadFromFile());
-  EXPECT_EQ(PlayerData::m_curUnlockMap, (std::vector<std::string>{"Prefabs/map/CaveOutSide", "Prefabs/map/Boat"}));
+  vorn::Common::GameData::m_mapDesData.clear();
+  EXPECT_EQ(PlayerData::m_curUnlockMap,
+            (std::vector<std::string>{"Prefabs/map/CaveOutSide", "Prefabs/map/Boat", "Prefabs/map/Jungle_03"}));
   EXPECT_EQ(PlayerData::m_teammates, (std::vector<std::string>{"Prefabs/teammates/Ann"}));
   EXPECT_NE(logged_.find("unknown map \"Prefabs/map/../../secret\""), std::string::npos) << logged_;
 }
