@@ -2,8 +2,6 @@
 
 #include <bit>
 
-uint8_t BinaryFileReader::readByte() { return static_cast<uint8_t>(readLittleEndian(1)); }
-
 std::vector<uint8_t> BinaryFileReader::readBytes(size_t count) {
   size_t available = std::min(count, bytes_.size() - position_);
   std::vector<uint8_t> out(bytes_.begin() + std::ptrdiff_t(position_), bytes_.begin() + std::ptrdiff_t(position_ + available));
@@ -12,7 +10,7 @@ std::vector<uint8_t> BinaryFileReader::readBytes(size_t count) {
   return out;
 }
 
-float BinaryFileReader::readFloat() { return std::bit_cast<float>(static_cast<uint32_t>(readLittleEndian(4))); }
+float BinaryFileReader::readFloat() { return std::bit_cast<float>(readLittleEndian<uint32_t>()); }
 
 std::string BinaryFileReader::readString() {
   // The length: 7 bits a byte, lowest group first, at most five bytes for a 32-bit count.
@@ -31,16 +29,6 @@ std::string BinaryFileReader::readString() {
     return {};
   }
   return std::string(reinterpret_cast<const char*>(bytes_.data() + position_ - length), size_t(length));
-}
-
-uint64_t BinaryFileReader::readLittleEndian(int bytes) {
-  if (!take(size_t(bytes))) {
-    fail();
-    return 0;
-  }
-  uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= uint64_t(bytes_[position_ - size_t(bytes) + size_t(i)]) << (8 * i);
-  return value;
 }
 
 bool BinaryFileReader::take(size_t count) {

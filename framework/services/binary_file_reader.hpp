@@ -5,19 +5,20 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class BinaryFileReader {
  public:
   explicit BinaryFileReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
-  uint8_t readByte();
+  uint8_t readByte() { return readLittleEndian<uint8_t>(); }
   // Up to count bytes (fewer, and failed, when the file ends first).
   std::vector<uint8_t> readBytes(size_t count);
   // Any non-zero byte reads as true.
   bool readBool() { return readByte() != 0; }
-  int32_t readInt32() { return static_cast<int32_t>(readLittleEndian(4)); }
-  int64_t readInt64() { return static_cast<int64_t>(readLittleEndian(8)); }
+  int32_t readInt32() { return static_cast<int32_t>(readLittleEndian<uint32_t>()); }
+  int64_t readInt64() { return static_cast<int64_t>(readLittleEndian<uint64_t>()); }
   float readFloat();
   std::string readString();
 
@@ -30,7 +31,20 @@ class BinaryFileReader {
   std::span<const uint8_t> bytes() const { return bytes_; }
 
  private:
-  uint64_t readLittleEndian(int bytes);
+  // Inline: a save file is mostly whole numbers, read one at a time.
+  template <class Unsigned>
+  Unsigned readLittleEndian() {
+    static_assert(std::is_unsigned_v<Unsigned>);
+    if (sizeof(Unsigned) > bytes_.size() - position_) {
+      fail();
+      return 0;
+    }
+    const uint8_t* at = bytes_.data() + position_;
+    position_ += sizeof(Unsigned);
+    Unsigned value = 0;
+    for (size_t i = 0; i < sizeof(Unsigned); ++i) value |= static_cast<Unsigned>(Unsigned(at[i]) << (8 * i));
+    return value;
+  }
   bool take(size_t count);
   void fail();
 
