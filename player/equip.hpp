@@ -7,6 +7,8 @@ class Equip : public CompositeMaterial {
  public:
   ItemAttr m_curAttr;
 
+  ItemAttr* wear() override { return &m_curAttr; }
+
   int getDurability() const { return m_curAttr.m_curDurability; }
   // Repairs, never beyond the record's full durability; returns the new durability.
   int addDurability(int num);

@@ -7,6 +7,8 @@
 #include "framework/common/material_data.hpp"
 #include "framework/common/material_type.hpp"
 
+class ItemAttr;
+
 class MaterialBase {
  public:
   virtual ~MaterialBase() = default;
@@ -30,6 +32,8 @@ class MaterialBase {
   // The ordering of the comparable interface: plain items are all equal. Comparing with
   // nothing is an error.
   virtual int CompareTo(const MaterialBase* obj) const;
+  // The wear of a weapon or armour piece; null for any other item. Use piece::attr.
+  virtual ItemAttr* wear() { return nullptr; }
 
  protected:
   std::shared_ptr<vorn::Common::MaterialData> record() const;

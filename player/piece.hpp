@@ -7,8 +7,8 @@
 namespace piece {
 
 // The wear of a weapon or armour instance; null for any other item.
-ItemAttr* attr(MaterialBase& mb);
-const ItemAttr* attr(const MaterialBase& mb);
+inline ItemAttr* attr(MaterialBase& mb) { return mb.wear(); }
+inline const ItemAttr* attr(const MaterialBase& mb) { return const_cast<MaterialBase&>(mb).wear(); }
 inline bool isPiece(const MaterialBase& mb) { return attr(mb) != nullptr; }
 // The record is a weapon's or an armour piece's.
 bool isPieceRecord(const vorn::Common::MaterialData& rec);

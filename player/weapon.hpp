@@ -6,6 +6,8 @@ class Weapon : public CompositeMaterial {
  public:
   ItemAttr m_curAttr;
 
+  ItemAttr* wear() override { return &m_curAttr; }
+
   int getDurability() const { return m_curAttr.m_curDurability; }
   // Repairs, never beyond the record's full durability; returns the new durability.
   float addWeaponDuravility(int n);
