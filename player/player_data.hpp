@@ -192,7 +192,8 @@ class PlayerData {
  private:
   static void startNewPlayer();
   static std::string checkLoadable(const PlayerSaveFile& file);
-  static void applyLoaded(const PlayerSaveFile& file);
+  // Takes the file's lists over.
+  static void applyLoaded(PlayerSaveFile&& file);
   static void giveTask(bool isMain, int taskIdx, std::vector<int>& chain);
   static int heldCount(int dataId);
   static bool holdsGoods(int taskIdx);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <algorithm>
+#include <unordered_map>
 
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
@@ -10,6 +11,7 @@
 #include "framework/common/game_data.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/file_utils.hpp"
+#include "player/instance_kind.hpp"
 #include "player/local_clock.hpp"
 #include "player/piece.hpp"
 #include "player/player_data.hpp"
@@ -57,12 +59,33 @@ std::vector<SavedItem> savedItems(const BagData::Goods& goods) {
   return out;
 }
 
-MaterialRef instanceOf(const SavedItem& saved) {
-  MaterialRef mb = playerMaterialManager::instanceFor(saved.m_matIdx);
-  mb->m_idx = saved.m_idx;
-  mb->m_num = saved.m_num;
-  if (ItemAttr* wear = piece::attr(*mb)) *wear = saved.m_curAttr.value_or(ItemAttr{});
-  return mb;
+// The instances of a file's items. A file holds many items of few data ids, so the class of
+// each data id's instances is decided once.
+class SavedItemInstances {
+ public:
+  MaterialRef operator()(const SavedItem& saved) {
+    auto known = kinds_.find(saved.m_matIdx);
+    // Reading the file checked that the item table has every data id.
+    if (known == kinds_.end()) known = kinds_.emplace(saved.m_matIdx, *InstanceKind::of(saved.m_matIdx)).first;
+    MaterialRef mb = known->second.make();
+    mb->m_idx = saved.m_idx;
+    mb->m_num = saved.m_num;
+    if (ItemAttr* wear = piece::attr(*mb)) *wear = saved.m_curAttr.value_or(ItemAttr{});
+    return mb;
+  }
+
+ private:
+  std::unordered_map<int, InstanceKind> kinds_;
+};
+
+// Appends what the file lists; the record's list is empty as a file loads, and then simply
+// takes the file's.
+template <class T>
+void appendMoved(std::vector<T>& into, std::vector<T>& from) {
+  if (into.empty())
+    into = std::move(from);
+  else
+    into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
 bool sameDay(const culture::DateTime& a, const culture::DateTime& b) {
@@ -160,18 +183,18 @@ void PlayerData::startNewPlayer() {
 
 bool PlayerData::loadFromFile() {
   const std::string path = savePath();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    startNewPlayer();
-    return true;
-  }
   std::optional<BinaryFileReader> reader = FileUtils::getFileStream(path);
   if (!reader) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+      startNewPlayer();
+      return true;
+    }
     engine::log::error("the player file ", path, " cannot be read; the slot is left as it is");
     return false;
   }
   std::string problem;
-  const std::optional<PlayerSaveFile> file = PlayerSaveFile::read(*reader, problem);
+  std::optional<PlayerSaveFile> file = PlayerSaveFile::read(*reader, problem);
   if (file) problem = checkLoadable(*file);
   if (!problem.empty()) {
     engine::log::error("the player file ", path, " is damaged: ", problem, "; the slot is left as it is");
@@ -184,7 +207,7 @@ bool PlayerData::loadFromFile() {
     startNewPlayer();
     return true;
   }
-  applyLoaded(*file);
+  applyLoaded(std::move(*file));
   return true;
 }
 
@@ -208,8 +231,8 @@ std::string PlayerData::checkLoadable(const PlayerSaveFile& file) {
   return "";
 }
 
-void PlayerData::applyLoaded(const PlayerSaveFile& file) {
-  const PlayerSaveFile::Progress& g = *file.progress;
+void PlayerData::applyLoaded(PlayerSaveFile&& file) {
+  PlayerSaveFile::Progress& g = *file.progress;
   m_Hp = static_cast<float>(g.m_Hp);
   m_power = static_cast<float>(g.m_power);
   m_curHp = static_cast<float>(g.m_curHp);
@@ -226,13 +249,12 @@ void PlayerData::applyLoaded(const PlayerSaveFile& file) {
   for (size_t i = 0; i < g.m_curUsedBulletNum.size(); ++i) setCurUsedBulletNum(static_cast<int>(i), g.m_curUsedBulletNum[i]);
   for (size_t i = 0; i < g.m_curUsedEquip.size(); ++i) setUsedEquip(static_cast<int>(i), g.m_curUsedEquip[i]);
   curActivedMainTaskIdx = g.curActivedMainTaskIdx;
-  m_curActivedNormalTaskIdx.insert(m_curActivedNormalTaskIdx.end(), g.m_curActivedNormalTaskIdx.begin(),
-                                   g.m_curActivedNormalTaskIdx.end());
+  appendMoved(m_curActivedNormalTaskIdx, g.m_curActivedNormalTaskIdx);
   m_curFocusNormalTaskIdx = g.m_curFocusNormalTaskIdx;
-  m_curCompleteTask.insert(m_curCompleteTask.end(), g.m_curCompleteTask.begin(), g.m_curCompleteTask.end());
-  m_curActiveTaskFinishDic.insert(m_curActiveTaskFinishDic.end(), g.m_curActiveTaskFinishDic.begin(),
-                                  g.m_curActiveTaskFinishDic.end());
+  appendMoved(m_curCompleteTask, g.m_curCompleteTask);
+  appendMoved(m_curActiveTaskFinishDic, g.m_curActiveTaskFinishDic);
 
+  SavedItemInstances instanceOf;
   playerMaterialManager& store = playerMaterialManager::Intance();
   store.m_allMaterials.reserve(g.m_allMaterials.size() + g.m_normalGoods.size());
   int highestId = -1;

@@ -1,66 +1,14 @@
 #include "player/player_material_manager.hpp"
 
-#include <type_traits>
-
 #include "engine/core/log.hpp"
 #include "framework/common/ammo_data.hpp"
-#include "framework/common/draw_data.hpp"
-#include "framework/common/equip_data.hpp"
-#include "framework/common/food_data.hpp"
-#include "framework/common/herb_data.hpp"
-#include "framework/common/weapon_data.hpp"
-#include "player/draw.hpp"
-#include "player/equip.hpp"
-#include "player/food.hpp"
-#include "player/medicine.hpp"
+#include "player/instance_kind.hpp"
 #include "player/piece.hpp"
 #include "player/player_broadcasts.hpp"
 #include "player/player_data.hpp"
 #include "player/recipe.hpp"
-#include "player/weapon.hpp"
 
 using namespace vorn::Common;
-
-namespace {
-
-template <class T>
-MaterialRef durable(int dataId, int durability) {
-  auto item = std::make_shared<T>();
-  item->m_matIdx = dataId;
-  item->m_curAttr.m_curDurability = durability;
-  return item;
-}
-
-template <class T>
-MaterialRef plain(int dataId) {
-  auto item = std::make_shared<T>();
-  item->m_matIdx = dataId;
-  return item;
-}
-
-// The instance for a record of one class, or null when the record is of another.
-using Maker = MaterialRef (*)(const MaterialData& rec, int dataId);
-
-template <class Record, class Instance>
-MaterialRef make(const MaterialData& rec, int dataId) {
-  auto* typed = dynamic_cast<const Record*>(&rec);
-  if (!typed) return nullptr;
-  if constexpr (std::is_base_of_v<RepairAttrs, Record>)
-    return durable<Instance>(dataId, typed->Durability());
-  else
-    return plain<Instance>(dataId);
-}
-
-constexpr Maker kMakers[] = {make<EquipData, Equip>, make<WeaponData, Weapon>, make<HerbData, Medicine>,
-                             make<FoodData, Food>,   make<AmmoData, Danyao>,  make<DrawData, Draw>};
-
-Maker expectedMaker(vorn::material_type kind) {
-  if (kind >= vorn::material_type_equip_cap && kind <= vorn::material_type_equip_shoes) return kMakers[0];
-  if (kind >= vorn::material_type_wuqi && kind <= vorn::material_type_tuzhi) return kMakers[kind - vorn::material_type_wuqi + 1];
-  return nullptr;
-}
-
-}  // namespace
 
 playerMaterialManager& playerMaterialManager::Intance() {
   if (!s_Instance) s_Instance = std::make_unique<playerMaterialManager>();
@@ -109,16 +57,8 @@ std::vector<std::shared_ptr<Danyao>> playerMaterialManager::getAllBullets(vorn::
 }
 
 MaterialRef playerMaterialManager::instanceFor(int materialDatIdx) {
-  const std::shared_ptr<MaterialData>* found = GameData::m_materialData.find(materialDatIdx);
-  if (!found) return nullptr;
-  const MaterialData& rec = **found;
-  if (rec.m_type == vorn::material_type_base) return plain<MaterialBase>(materialDatIdx);
-  // The kind names the record class to try first; the class decides.
-  if (Maker first = expectedMaker(rec.m_type))
-    if (MaterialRef made = first(rec, materialDatIdx)) return made;
-  for (Maker maker : kMakers)
-    if (MaterialRef made = maker(rec, materialDatIdx)) return made;
-  return plain<MaterialBase>(materialDatIdx);
+  const std::optional<InstanceKind> kind = InstanceKind::of(materialDatIdx);
+  return kind ? kind->make() : nullptr;
 }
 
 MaterialRef playerMaterialManager::createMaterial(int materialDatIdx) {
