@@ -2,7 +2,9 @@
 // Reads the raw little-endian values of a save file (see BinaryFileWriter) from its bytes. A
 // file can be cut short or damaged, so reading past its end never fails hard: the value reads as
 // 0, false or "", and failed() tells the caller to treat the file as unusable.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -42,7 +44,11 @@ class BinaryFileReader {
     const uint8_t* at = bytes_.data() + position_;
     position_ += sizeof(Unsigned);
     Unsigned value = 0;
-    for (size_t i = 0; i < sizeof(Unsigned); ++i) value |= static_cast<Unsigned>(Unsigned(at[i]) << (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, at, sizeof value);
+    } else {
+      for (size_t i = 0; i < sizeof(Unsigned); ++i) value |= static_cast<Unsigned>(Unsigned(at[i]) << (8 * i));
+    }
     return value;
   }
   bool take(size_t count);
