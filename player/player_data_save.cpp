@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <limits>
 #include <algorithm>
-#include <unordered_map>
 
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
@@ -11,12 +10,14 @@
 #include "framework/common/game_data.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/file_utils.hpp"
+#include "player/data_id_memo.hpp"
 #include "player/instance_kind.hpp"
 #include "player/local_clock.hpp"
 #include "player/piece.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "player/player_save_file.hpp"
+#include "player/repeated_ids.hpp"
 #include "player/save_names.hpp"
 #include "world/clock/time_unit.hpp"
 
@@ -64,10 +65,8 @@ std::vector<SavedItem> savedItems(const BagData::Goods& goods) {
 class SavedItemInstances {
  public:
   MaterialRef operator()(const SavedItem& saved) {
-    auto known = kinds_.find(saved.m_matIdx);
     // Reading the file checked that the item table has every data id.
-    if (known == kinds_.end()) known = kinds_.emplace(saved.m_matIdx, *InstanceKind::of(saved.m_matIdx)).first;
-    MaterialRef mb = known->second.make();
+    MaterialRef mb = kinds_.get(saved.m_matIdx, [](int32_t id) { return *InstanceKind::of(id); }).make();
     mb->m_idx = saved.m_idx;
     mb->m_num = saved.m_num;
     if (ItemAttr* wear = piece::attr(*mb)) *wear = saved.m_curAttr.value_or(ItemAttr{});
@@ -75,7 +74,7 @@ class SavedItemInstances {
   }
 
  private:
-  std::unordered_map<int, InstanceKind> kinds_;
+  DataIdMemo<InstanceKind> kinds_;
 };
 
 // Appends what the file lists; the record's list is empty as a file loads, and then simply
@@ -225,9 +224,7 @@ std::string PlayerData::checkLoadable(const PlayerSaveFile& file) {
       if (items == &g.m_allMaterials || it.m_curAttr) ids.push_back(it.m_idx);
     }
   }
-  std::sort(ids.begin(), ids.end());
-  auto twice = std::adjacent_find(ids.begin(), ids.end());
-  if (twice != ids.end()) return "instance id " + std::to_string(*twice) + " is used twice";
+  if (const auto twice = repeated_ids::smallest(ids)) return "instance id " + std::to_string(*twice) + " is used twice";
   return "";
 }
 

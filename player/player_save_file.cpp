@@ -1,11 +1,11 @@
 #include "player/player_save_file.hpp"
 
 #include <string_view>
-#include <unordered_map>
 
 #include "framework/common/game_data.hpp"
 #include "framework/services/binary_file_reader.hpp"
 #include "framework/services/binary_file_writer.hpp"
+#include "player/data_id_memo.hpp"
 #include "player/piece.hpp"
 #include "player/save_reading.hpp"
 
@@ -96,14 +96,13 @@ class Parser {
     it.m_curAttr = attr;
   }
 
-  // Whether items of the data id carry wear; none for an id the table does not have. A file
-  // holds many items of few ids, so each id is asked of the table once.
+  // Whether items of the data id carry wear; none for an id the table does not have.
   std::optional<bool> carriesWear(int32_t dataId) {
-    auto known = wears_.find(dataId);
-    if (known != wears_.end()) return known->second;
-    const auto* rec = vorn::Common::GameData::m_materialData.find(dataId);
-    if (!rec) return std::nullopt;
-    return wears_[dataId] = piece::isPieceRecord(**rec);
+    return wears_.get(dataId, [](int32_t id) -> std::optional<bool> {
+      const auto* rec = vorn::Common::GameData::m_materialData.find(id);
+      if (!rec) return std::nullopt;
+      return piece::isPieceRecord(**rec);
+    });
   }
 
   void fail(std::string why) {
@@ -113,7 +112,7 @@ class Parser {
   BinaryFileReader& r_;
   std::string where_;
   std::string problem_;
-  std::unordered_map<int32_t, bool> wears_;
+  DataIdMemo<std::optional<bool>> wears_;
 };
 
 void writeInts(BinaryFileWriter& w, const std::vector<int32_t>& values) {
