@@ -15,6 +15,7 @@
 #include "engine/core/resources.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/table_readers.hpp"
+#include "framework/core/broadcast_center.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/binary_file_writer.hpp"
 #include "player/piece.hpp"
@@ -41,6 +42,10 @@ struct World {
     auto table = engine::resources::loadText("xmlData/materials_en");
     if (!table) throw std::runtime_error("no item table");
     vorn::Common::readMaterialTable(GameData::m_materialData, *table, "xmlData/materials_en");
+    // Registered as the game does at start-up: the bus keeps no bundle of a name it does not know,
+    // so every announcement of the record would cost a new one, kept for good.
+    for (const std::string* name : {&GameData::BROADCAST_PlayerDataChanged, &GameData::BROADCAST_taskChanged})
+      vorn::BroadcastCenter::registerBroadcast(*name);
     fs::create_directories(root / "assets/Resources/Prefabs/map");
     for (const char* map : {"Seaside_01", "Tutorial", "Boat", "CaveOutSide", "CaveOut"})
       std::ofstream(root / "assets/Resources/Prefabs/map" / (std::string(map) + ".prefab.json")) << "{}";
@@ -108,6 +113,9 @@ void BM_LoadLargePlayer(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     PlayerData::resetRecord();
+    // A frame, as the game runs between loads: the clock lets go of the drain timer the reset
+    // unregistered; without it the clock's lists would grow load after load.
+    world().app.step(0);
     state.ResumeTiming();
     benchmark::DoNotOptimize(PlayerData::loadFromFile());
   }
