@@ -74,7 +74,7 @@ class SavedItemInstances {
   }
 
  private:
-  DataIdMemo<InstanceKind> kinds_;
+  DataIdMemo<InstanceKind> kinds_{vorn::Common::GameData::m_materialData.size()};
 };
 
 // Appends what the file lists; the record's list is empty as a file loads, and then simply

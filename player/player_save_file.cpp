@@ -25,7 +25,7 @@ constexpr size_t kKillRecordBytes = 8;  // task id, counter count
 // reported by the field where it breaks.
 class Parser {
  public:
-  explicit Parser(BinaryFileReader& reader) : r_(reader) {}
+  explicit Parser(BinaryFileReader& reader) : r_(reader), wears_(vorn::Common::GameData::m_materialData.size()) {}
 
   // Names the field read next; after a failure the field where it happened stays named.
   Parser& at(std::string_view field) {
@@ -72,16 +72,18 @@ class Parser {
 
   std::vector<SavedItem> items() {
     const int32_t n = save_reading::readCount(r_, kItemBytes);
-    std::vector<SavedItem> out(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n && ok(); ++i) item(out[static_cast<size_t>(i)]);
+    std::vector<SavedItem> out;
+    out.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n && ok(); ++i) item(out.emplace_back());
     return out;
   }
 
  private:
   void item(SavedItem& it) {
-    it.m_idx = i32();
-    it.m_matIdx = i32();
-    it.m_num = i32();
+    const auto [idx, dataId, num] = r_.readInt32s<3>();
+    it.m_idx = idx;
+    it.m_matIdx = dataId;
+    it.m_num = num;
     if (!ok()) return;
     const std::optional<bool> wears = carriesWear(it.m_matIdx);
     if (!wears) {

@@ -2,6 +2,7 @@
 // Reads the raw little-endian values of a save file (see BinaryFileWriter) from its bytes. A
 // file can be cut short or damaged, so reading past its end never fails hard: the value reads as
 // 0, false or "", and failed() tells the caller to treat the file as unusable.
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,14 @@ class BinaryFileReader {
   bool readBool() { return readByte() != 0; }
   int32_t readInt32() { return static_cast<int32_t>(readLittleEndian<uint32_t>()); }
   int64_t readInt64() { return static_cast<int64_t>(readLittleEndian<uint64_t>()); }
+  // N int32 in a row, checked against the end once; all 0 (and failed) when the file ends first.
+  template <size_t N>
+  std::array<int32_t, N> readInt32s() {
+    std::array<int32_t, N> values{};
+    if (const uint8_t* at = takeInline(4 * N))
+      for (size_t i = 0; i < N; ++i) values[i] = static_cast<int32_t>(fromLittleEndian<uint32_t>(at + 4 * i));
+    return values;
+  }
   float readFloat();
   std::string readString();
 
@@ -33,16 +42,25 @@ class BinaryFileReader {
   std::span<const uint8_t> bytes() const { return bytes_; }
 
  private:
-  // Inline: a save file is mostly whole numbers, read one at a time.
+  // Inline: a save file is mostly whole numbers.
   template <class Unsigned>
   Unsigned readLittleEndian() {
-    static_assert(std::is_unsigned_v<Unsigned>);
-    if (sizeof(Unsigned) > bytes_.size() - position_) {
+    const uint8_t* at = takeInline(sizeof(Unsigned));
+    return at ? fromLittleEndian<Unsigned>(at) : 0;
+  }
+  // The next count bytes, or null (and failed) when fewer remain.
+  const uint8_t* takeInline(size_t count) {
+    if (count > bytes_.size() - position_) {
       fail();
-      return 0;
+      return nullptr;
     }
     const uint8_t* at = bytes_.data() + position_;
-    position_ += sizeof(Unsigned);
+    position_ += count;
+    return at;
+  }
+  template <class Unsigned>
+  static Unsigned fromLittleEndian(const uint8_t* at) {
+    static_assert(std::is_unsigned_v<Unsigned>);
     Unsigned value = 0;
     if constexpr (std::endian::native == std::endian::little) {
       std::memcpy(&value, at, sizeof value);
