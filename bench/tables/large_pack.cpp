@@ -152,4 +152,14 @@ void writeLargePack(const fs::path& root, const PackSize& size) {
   write(root / "StreamingAssets" / "data" / "td.dt", std::string(bytes.begin(), bytes.end()));
 }
 
+const fs::path& largePack() {
+  static const fs::path root = [] {
+    fs::path p = fs::temp_directory_path() / "harrowdeep_tables_bench";
+    fs::remove_all(p);
+    writeLargePack(p, {});
+    return p;
+  }();
+  return root;
+}
+
 }  // namespace tables_bench

@@ -14,4 +14,7 @@ struct PackSize {
 // Writes the pack below root (Resources/..., StreamingAssets/data/td.dt).
 void writeLargePack(const std::filesystem::path& root, const PackSize& size);
 
+// The default-sized pack, written once per process into the temporary directory.
+const std::filesystem::path& largePack();
+
 }  // namespace tables_bench

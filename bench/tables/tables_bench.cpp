@@ -20,18 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using vorn::Common::GameData;
 using vorn::Common::GameLoader;
+using tables_bench::largePack;
 
 const fs::path kShipped = fs::path(SOURCE_ROOT) / "assets";
-
-const fs::path& largePack() {
-  static const fs::path root = [] {
-    fs::path p = fs::temp_directory_path() / "harrowdeep_tables_bench";
-    fs::remove_all(p);
-    tables_bench::writeLargePack(p, {});
-    return p;
-  }();
-  return root;
-}
 
 void useAssets(const fs::path& root) {
   engine::log::setConsoleLevel(engine::LogLevel::Error);
