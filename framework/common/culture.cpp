@@ -54,22 +54,6 @@ std::optional<T> parseWhole(std::string_view text) {
   return value;
 }
 
-// Nearly every number of the tables is a short run of digits, perhaps after a minus: those are
-// read here directly. Blanks, a plus sign and long numbers (which may overflow) are left to
-// the general reading. Nine digits always fit an int32.
-bool readShortPlainInt(std::string_view s, int32_t& value) {
-  const bool negative = !s.empty() && s.front() == '-';
-  if (negative) s.remove_prefix(1);
-  if (s.empty() || s.size() > 9) return false;
-  value = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  if (negative) value = -value;
-  return true;
-}
-
 template <class T>
 std::string formatShortest(T value) {
   std::array<char, 64> buf{};
@@ -97,10 +81,7 @@ bool takeChar(std::string_view& s, char c) {
 
 }  // namespace
 
-std::optional<int32_t> parseInt(std::string_view text) {
-  if (int32_t value; readShortPlainInt(text, value)) return value;
-  return parseWhole<int32_t>(text);
-}
+std::optional<int32_t> detail::parseGeneralInt(std::string_view text) { return parseWhole<int32_t>(text); }
 std::optional<int64_t> parseInt64(std::string_view text) { return parseWhole<int64_t>(text); }
 std::optional<double> parseDouble(std::string_view text) { return parseWhole<double>(text); }
 std::optional<float> parseFloat(std::string_view text) { return parseWhole<float>(text); }

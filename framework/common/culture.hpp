@@ -10,8 +10,41 @@
 
 namespace vorn::Common::culture {
 
+namespace detail {
+// Nearly every number of the tables is a short run of digits, perhaps after a minus: those are
+// read here directly, inline in the readers. Blanks, a plus sign and long numbers (which may
+// overflow) are left to the general reading. Nine digits always fit an int32.
+inline bool readShortPlainInt(std::string_view s, int32_t& value) {
+  const bool negative = !s.empty() && s.front() == '-';
+  if (negative) s.remove_prefix(1);
+  if (s.empty() || s.size() > 9) return false;
+  value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (negative) value = -value;
+  return true;
+}
+std::optional<int32_t> parseGeneralInt(std::string_view text);
+}  // namespace detail
+
 // Leading and trailing blanks are allowed, as the tables' authors sometimes leave them.
-std::optional<int32_t> parseInt(std::string_view text);
+inline std::optional<int32_t> parseInt(std::string_view text) {
+  if (int32_t value; detail::readShortPlainInt(text, value)) return value;
+  return detail::parseGeneralInt(text);
+}
+// The same for a text that ends with a NUL (an XML attribute's value), whose short numbers are
+// read without measuring the text first.
+inline std::optional<int32_t> parseInt(const char* text) {
+  const char* p = text;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  int32_t value = 0;
+  for (int digits = 0; *p >= '0' && *p <= '9' && digits < 9; ++p, ++digits) value = value * 10 + (*p - '0');
+  if (*p == '\0' && p - text > (negative ? 1 : 0)) return negative ? -value : value;
+  return detail::parseGeneralInt(text);
+}
 std::optional<int64_t> parseInt64(std::string_view text);
 // Finite values only: "inf" or "nan" in a table is a typing error, not a number.
 std::optional<double> parseDouble(std::string_view text);

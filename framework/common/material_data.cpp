@@ -16,9 +16,10 @@ int MaterialData::getProductMaterialNum(int idx) const {
 }
 
 void MaterialData::replacePlaceholder(std::string_view token, int64_t value) {
+  size_t at = m_Describ.find(token);
+  if (at == std::string::npos) return;  // most descriptions show few of the numbers
   const std::string text = culture::formatInt(value);
-  for (size_t at = m_Describ.find(token); at != std::string::npos; at = m_Describ.find(token, at + text.size()))
-    m_Describ.replace(at, token.size(), text);
+  for (; at != std::string::npos; at = m_Describ.find(token, at + text.size())) m_Describ.replace(at, token.size(), text);
 }
 
 }  // namespace vorn::Common

@@ -22,11 +22,13 @@ const char* XmlElement::find(const char* attribute) const {
   return m_node.attribute(attribute, m_hint).as_string(nullptr);
 }
 
-std::string_view XmlElement::text(const char* attribute) const {
+const char* XmlElement::required(const char* attribute) const {
   const char* value = find(attribute);
   if (!value) fail(attribute, "missing attribute");
   return value;
 }
+
+std::string_view XmlElement::text(const char* attribute) const { return required(attribute); }
 
 std::optional<std::string_view> XmlElement::optionalText(const char* attribute) const {
   const char* value = find(attribute);
@@ -34,18 +36,28 @@ std::optional<std::string_view> XmlElement::optionalText(const char* attribute) 
   return value;
 }
 
+void XmlElement::notInteger(const char* attribute, std::string_view text) const {
+  fail(attribute, "\"" + std::string(text) + "\" is not an integer");
+}
+
 int XmlElement::toInteger(const char* attribute, std::string_view piece) const {
   auto v = culture::parseInt(piece);
-  if (!v) fail(attribute, "\"" + std::string(piece) + "\" is not an integer");
+  if (!v) notInteger(attribute, piece);
   return *v;
 }
 
-int XmlElement::integer(const char* attribute) const { return toInteger(attribute, text(attribute)); }
+int XmlElement::wholeInteger(const char* attribute, const char* value) const {
+  auto v = culture::parseInt(value);
+  if (!v) notInteger(attribute, value);
+  return *v;
+}
+
+int XmlElement::integer(const char* attribute) const { return wholeInteger(attribute, required(attribute)); }
 
 std::optional<int> XmlElement::optionalInteger(const char* attribute) const {
   const char* value = find(attribute);
   if (!value) return std::nullopt;
-  return toInteger(attribute, value);
+  return wholeInteger(attribute, value);
 }
 
 float XmlElement::decimal(const char* attribute) const {

@@ -3,7 +3,6 @@
 // lists. Every fault throws a DataLoadError that names the file, the element and the attribute.
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +27,12 @@ void forEachPiece(std::string_view text, char separator, Fn&& fn) {
   }
 }
 
-// How many pieces forEachPiece gives, so a list can be sized once.
+// How many pieces forEachPiece gives, so a list can be sized once. Separators are few and
+// texts (spoken lines, descriptions) long, so they are searched for rather than counted.
 inline size_t pieceCount(std::string_view text, char separator) {
-  return static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1;
+  size_t count = 1;
+  for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1)) ++count;
+  return count;
 }
 
 // The pieces as strings (empty ones kept).
@@ -84,6 +86,10 @@ class XmlElement {
   // attributes in the order the tables write them, so each search starts after the attribute
   // found last.
   const char* find(const char* attribute) const;
+  const char* required(const char* attribute) const;
+  // An attribute's whole value as an integer.
+  int wholeInteger(const char* attribute, const char* value) const;
+  [[noreturn]] void notInteger(const char* attribute, std::string_view text) const;
 
   pugi::xml_node m_node;
   mutable pugi::xml_attribute m_hint;

@@ -37,6 +37,17 @@ TEST(Culture, Integers) {
   }
 }
 
+// A NUL-terminated text and a view of the same characters (here inside a longer list) read alike.
+TEST(Culture, IntegersOfTextsAndViews) {
+  for (const char* text : {"12", "-1", "+7", " 42 ", "2147483647", "2147483648", "-2147483648", "999999999", "-999999999",
+                           "1234567890", "-0", "-", "", "12a", "--1", "0x10", "-1234567890"}) {
+    const std::string list = std::string(text) + ",5";
+    const std::string_view view = std::string_view(list).substr(0, list.size() - 2);
+    EXPECT_EQ(parseInt(view), parseInt(text)) << text;
+    EXPECT_EQ(parseInt(std::string_view(text)), parseInt(text)) << text;
+  }
+}
+
 TEST(Culture, DecimalNumbers) {
   struct Case {
     const char* text;
