@@ -14,9 +14,18 @@ Decoder::Visit::~Visit() {
   --decoder_.depth_;
 }
 
-std::shared_ptr<void> Decoder::knownObject(std::uint32_t node, const void* type) const {
-  const auto it = objects_.find(std::make_pair(node, type));
-  return it == objects_.end() ? nullptr : it->second;
+const std::shared_ptr<void>* Decoder::knownObject(std::uint32_t node, const void* type) const {
+  if (node >= firstKnown_.size()) return nullptr;
+  for (std::uint32_t at = firstKnown_[node]; at != 0; at = known_[at - 1].next) {
+    if (known_[at - 1].type == type) return &known_[at - 1].object;
+  }
+  return nullptr;
+}
+
+void Decoder::rememberObject(std::uint32_t node, const void* type, std::shared_ptr<void> object) {
+  if (firstKnown_.empty()) firstKnown_.resize(graph_.nodeCount(), 0);
+  known_.push_back(Known{type, std::move(object), firstKnown_[node]});
+  firstKnown_[node] = static_cast<std::uint32_t>(known_.size());
 }
 
 std::string Decoder::describe(const Value& value) const {
@@ -56,7 +65,7 @@ std::uint32_t Decoder::arrayNode(const Value& value) const {
   return value.node();
 }
 
-std::int64_t Decoder::integer(const Value& value, std::int64_t min, std::int64_t max) const {
+std::int64_t Decoder::anyInteger(const Value& value, std::int64_t min, std::int64_t max) const {
   if (!value.isPrimitive() || !isIntegerPrimitive(value.type())) fail("expected an integer, found " + describe(value));
   if (!isSignedPrimitive(value.type()) && value.asUInt64() > static_cast<std::uint64_t>(max)) {
     fail("integer " + std::to_string(value.asUInt64()) + " out of range");

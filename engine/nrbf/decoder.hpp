@@ -1,7 +1,6 @@
 #pragma once
 // The state of turning a Graph back into typed C++ values (see codec.hpp).
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,26 +39,40 @@ class Decoder {
   // The same for classes whose name starts with `prefix` (generic types such as List`1[[...]]).
   std::uint32_t classNodeWithPrefix(const Value& value, std::string_view prefix) const;
   std::uint32_t arrayNode(const Value& value) const;
-  std::int64_t integer(const Value& value, std::int64_t min, std::int64_t max) const;
+  std::int64_t integer(const Value& value, std::int64_t min, std::int64_t max) const {
+    // An Int32 in range, nearly every integer of a file, is decided here; the rest in full.
+    if (value.isPrimitive() && value.type() == PrimitiveType::Int32 && value.asInt64() >= min && value.asInt64() <= max) {
+      return value.asInt64();
+    }
+    return anyInteger(value, min, max);
+  }
   std::uint64_t unsignedInteger(const Value& value, std::uint64_t max) const;
   // The primitive of that exact type.
   const Value& primitive(const Value& value, PrimitiveType type) const;
 
   // The object already decoded from this node for a shared_ptr of that type, or null.
-  std::shared_ptr<void> knownObject(std::uint32_t node, const void* type) const;
-  void rememberObject(std::uint32_t node, const void* type, std::shared_ptr<void> object) {
-    objects_.emplace(std::make_pair(node, type), std::move(object));
-  }
+  const std::shared_ptr<void>* knownObject(std::uint32_t node, const void* type) const;
+  void rememberObject(std::uint32_t node, const void* type, std::shared_ptr<void> object);
 
   // "null", "Int32 value", "string", "class TaskData", "array".
   std::string describe(const Value& value) const;
   [[noreturn]] void fail(const std::string& message) const { throw Failure(message); }
 
  private:
+  std::int64_t anyInteger(const Value& value, std::int64_t min, std::int64_t max) const;
+
   const Graph& graph_;
   std::vector<std::uint8_t> active_;
   int depth_ = 0;
-  std::map<std::pair<std::uint32_t, const void*>, std::shared_ptr<void>> objects_;
+  // Objects decoded for shared_ptrs, so that a node the file shares stays one object. Each node
+  // holds the position + 1 of its first entry (0: none); the entries of one node are chained.
+  struct Known {
+    const void* type;
+    std::shared_ptr<void> object;
+    std::uint32_t next;
+  };
+  std::vector<std::uint32_t> firstKnown_;
+  std::vector<Known> known_;
 };
 
 }  // namespace engine::nrbf

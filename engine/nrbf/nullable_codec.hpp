@@ -81,8 +81,8 @@ struct PointerCodec {
       return;
     }
     if constexpr (std::is_same_v<Pointer, std::shared_ptr<T>>) {
-      if (std::shared_ptr<void> known = d.knownObject(v.node(), typeKey<T>())) {
-        out = std::static_pointer_cast<T>(known);
+      if (const std::shared_ptr<void>* known = d.knownObject(v.node(), typeKey<T>())) {
+        out = std::static_pointer_cast<T>(*known);
         return;
       }
     }

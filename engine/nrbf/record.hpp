@@ -184,7 +184,7 @@ struct Codec<T> {
     if (v.isPrimitive()) {
       Codec<Underlying>::decode(d, v, raw);
     } else {
-      const std::uint32_t node = d.classNode(v, typeName());
+      const std::uint32_t node = d.classNode(v, nrbfEnumName(T{}));
       Codec<Underlying>::decode(d, d.graph().member(node, "value__"), raw);
     }
     out = static_cast<T>(raw);
