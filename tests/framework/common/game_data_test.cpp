@@ -95,6 +95,25 @@ TEST(TaskRecords, RewardsAndKinds) {
   EXPECT_TRUE(TaskData{}.isMianTask());
 }
 
+// Ids of a table may follow any pattern: sequential, strided, negative.
+TEST(OrderedMapTable, FindsEveryKeyWhateverTheirPattern) {
+  for (int stride : {1, 1024, 65536, -7}) {
+    OrderedMap<int, int> m;
+    for (int i = 0; i < 3000; ++i) ASSERT_TRUE(m.tryAdd(i * stride, i)) << stride;
+    EXPECT_FALSE(m.tryAdd(5 * stride, 0));
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(*m.find(i * stride), i) << stride;
+    EXPECT_EQ(m.find(3000 * stride), nullptr);
+    EXPECT_TRUE(m.erase(0));
+    EXPECT_EQ(m.begin()->second, 1);
+    EXPECT_EQ(*m.find(2999 * stride), 2999);
+    m.clear();
+    EXPECT_TRUE(m.empty());
+    EXPECT_FALSE(m.contains(stride));
+    EXPECT_TRUE(m.tryAdd(stride, 9));
+    EXPECT_EQ(*m.find(stride), 9);
+  }
+}
+
 TEST(OrderedMapTable, KeepsOrderThroughAddsAndErases) {
   OrderedMap<std::string, int> m;
   for (int i = 0; i < 100; ++i) EXPECT_TRUE(m.tryAdd("a fairly long key number " + std::to_string(i), i));
