@@ -81,6 +81,7 @@ struct Codec<Map> : SystemType {
     const std::uint32_t array = d.arrayNode(pairs);
     Decoder::Visit visitPairs(d, array);
     const std::span<const Value> entries = d.graph().values(array);
+    if constexpr (requires { out.reserve(entries.size()); }) out.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
       try {
         const std::uint32_t pair = d.classNodeWithPrefix(entries[i], kKeyValuePairPrefix);
