@@ -28,6 +28,13 @@ void Decoder::rememberObject(std::uint32_t node, const void* type, std::shared_p
   firstKnown_[node] = static_cast<std::uint32_t>(known_.size());
 }
 
+Decoder::MemberPlan* Decoder::memberPlan(std::uint32_t classInfo, const void* type) {
+  if (plans_.empty()) plans_.resize(graph_.classInfoCount());
+  auto& [planType, plan] = plans_[classInfo];
+  if (!planType) planType = type;
+  return planType == type ? &plan : nullptr;
+}
+
 std::string Decoder::describe(const Value& value) const {
   switch (value.kind()) {
     case Value::Kind::Null:

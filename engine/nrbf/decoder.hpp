@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/nrbf/graph.hpp"
@@ -54,6 +55,17 @@ class Decoder {
   const std::shared_ptr<void>* knownObject(std::uint32_t node, const void* type) const;
   void rememberObject(std::uint32_t node, const void* type, std::shared_ptr<void> object);
 
+  // Where the members a record type declares are found in the members of one class of the file
+  // (see MemberReader): each declared name, by its address, with its member index (-1: absent).
+  struct PlannedMember {
+    std::string_view name;
+    int index;
+  };
+  using MemberPlan = std::vector<PlannedMember>;
+  // The plan for reading objects of that class as that record type; null when the class is
+  // already read as another type.
+  MemberPlan* memberPlan(std::uint32_t classInfo, const void* type);
+
   // "null", "Int32 value", "string", "class TaskData", "array".
   std::string describe(const Value& value) const;
   [[noreturn]] void fail(const std::string& message) const { throw Failure(message); }
@@ -73,6 +85,8 @@ class Decoder {
   };
   std::vector<std::uint32_t> firstKnown_;
   std::vector<Known> known_;
+  // By class index: the record type the plan is for, and the plan.
+  std::vector<std::pair<const void*, MemberPlan>> plans_;
 };
 
 }  // namespace engine::nrbf

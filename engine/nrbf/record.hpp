@@ -56,6 +56,21 @@ constexpr bool recordIsValueType() {
   }
 }
 
+// A member's name as nrbfMembers declares it: a string literal (a constant, checked when the
+// program is compiled), so the same text always sits at the same address and a reader that has
+// seen it once recognises it by that address.
+class MemberName {
+ public:
+  template <std::size_t N>
+  consteval MemberName(const char (&text)[N]) : text_(text, N - 1) {
+    if (text[N - 1] != '\0') throw "a member name is a string literal";
+  }
+  constexpr std::string_view view() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
 // Given to nrbfMembers while writing: collects the values (and, for the first object of the class,
 // the member names and types).
 class MemberWriter {
@@ -63,9 +78,9 @@ class MemberWriter {
   MemberWriter(Encoder& encoder, ClassInfo* collecting) : encoder_(encoder), collecting_(collecting) {}
 
   template <class F>
-  MemberWriter& operator()(std::string_view name, const F& field) {
+  MemberWriter& operator()(MemberName name, const F& field) {
     if (collecting_) {
-      collecting_->memberNames.emplace_back(name);
+      collecting_->memberNames.emplace_back(name.view());
       collecting_->memberTypes.push_back(Codec<F>::memberType());
     }
     const Value v = Codec<F>::encode(encoder_, field);
@@ -79,27 +94,47 @@ class MemberWriter {
 };
 
 // Given to nrbfMembers while reading: finds each member by name (in order when the file has the
-// declared order) and decodes it into the field.
+// declared order) and decodes it into the field. The first object of a class notes where each
+// declared member was found; the class's other objects follow that plan while the declaration
+// names the same members, so a table of many objects compares each name once.
 class MemberReader {
  public:
-  MemberReader(Decoder& decoder, std::uint32_t node)
-      : decoder_(decoder), node_(node), info_(decoder.graph().classInfo(node)) {}
+  MemberReader(Decoder& decoder, std::uint32_t node, Decoder::MemberPlan* plan)
+      : decoder_(decoder), node_(node), info_(decoder.graph().classInfo(node)), plan_(plan) {}
 
   // Takes adapters such as asList(...) as temporaries.
   template <class F>
-  MemberReader& operator()(std::string_view name, F&& field) {
-    const int index = find(name);
+  MemberReader& operator()(MemberName name, F&& field) {
+    const int index = find(name.view());
     if (index < 0) return *this;
     try {
       Codec<std::remove_cvref_t<F>>::decode(decoder_, decoder_.graph().values(node_)[static_cast<std::size_t>(index)], field);
     } catch (const Failure& failure) {
-      throw Failure(info_.name + "." + std::string(name) + ": " + failure.what());
+      throw Failure(info_.name + "." + std::string(name.view()) + ": " + failure.what());
     }
     return *this;
   }
 
  private:
   int find(std::string_view name) {
+    if (plan_ && step_ < plan_->size()) {
+      const Decoder::PlannedMember& planned = (*plan_)[step_];
+      if (planned.name.data() == name.data() && planned.name.size() == name.size()) {
+        ++step_;
+        if (planned.index >= 0) next_ = static_cast<std::size_t>(planned.index) + 1;
+        return planned.index;
+      }
+      plan_ = nullptr;  // declared otherwise this time: found by name from here on
+    }
+    const int index = search(name);
+    if (plan_) {
+      plan_->push_back({name, index});
+      ++step_;
+    }
+    return index;
+  }
+
+  int search(std::string_view name) {
     const auto& names = info_.memberNames;
     if (next_ < names.size() && names[next_] == name) return static_cast<int>(next_++);
     const int index = info_.memberIndex(name);
@@ -110,6 +145,8 @@ class MemberReader {
   Decoder& decoder_;
   std::uint32_t node_;
   const ClassInfo& info_;
+  Decoder::MemberPlan* plan_;
+  std::size_t step_ = 0;
   std::size_t next_ = 0;
 };
 
@@ -143,7 +180,7 @@ struct Codec<T> {
     if (v.isNull()) return;
     const std::uint32_t node = d.classNode(v, T::nrbfClass);
     Decoder::Visit visit(d, node);
-    MemberReader reader(d, node);
+    MemberReader reader(d, node, d.memberPlan(d.graph().node(node).meta, typeKey<T>()));
     out.nrbfMembers(reader);
   }
 };
