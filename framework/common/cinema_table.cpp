@@ -8,8 +8,8 @@
 namespace vorn::Common {
 namespace {
 
-TalkMsg readTalk(const XmlElement& e) {
-  TalkMsg talk;
+// Each talk and frame is read where it is kept, into a default one.
+void readTalk(const XmlElement& e, TalkMsg& talk) {
   talk.m_id = e.integer("id");
   talk.m_name = e.text("name");
   talk.m_icon = e.text("icon");
@@ -28,11 +28,9 @@ TalkMsg readTalk(const XmlElement& e) {
     talk.m_compeletTaskIdx = *complete;
     talk.receiveTaskIdx = *receive;
   }
-  return talk;
 }
 
-CinemaFrame readFrame(const XmlElement& e) {
-  CinemaFrame frame;
+void readFrame(const XmlElement& e, CinemaFrame& frame) {
   frame.m_Id = e.integer("id");
   frame.m_Goodreputation = e.integer("addreputation");
   frame.m_Badreputation = e.integer("addBadreputation");
@@ -40,8 +38,7 @@ CinemaFrame readFrame(const XmlElement& e) {
   frame.m_removeItemNum = e.integer("removeItemNum");
   frame.m_eventId = e.integer("startFrameEvent");
   frame.m_talks.reserve(e.childCount("TalkMsg"));
-  e.forEachChild("TalkMsg", [&](const XmlElement& t) { frame.m_talks.push_back(readTalk(t)); });
-  return frame;
+  e.forEachChild("TalkMsg", [&](const XmlElement& t) { readTalk(t, frame.m_talks.emplace_back()); });
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ void readCinemaTable(CinemaTable& dic, std::string xml, const std::string& file)
     cinema->m_compeletTarkIdx = e.integer("compeletTaskIdx");
     cinema->m_receiveTaskIdx = e.integer("receiveTaskIdx");
     cinema->m_frames.reserve(e.childCount("CinemaFrames"));
-    e.forEachChild("CinemaFrames", [&](const XmlElement& f) { cinema->m_frames.push_back(readFrame(f)); });
+    e.forEachChild("CinemaFrames", [&](const XmlElement& f) { readFrame(f, cinema->m_frames.emplace_back()); });
     int id = cinema->m_Idx;
     if (!dic.tryAdd(id, std::move(cinema))) e.fail("id", "the cinema id " + std::to_string(id) + " occurs twice");
   });
