@@ -3,11 +3,8 @@
 namespace vorn::Common {
 
 void AmmoData::replaceAttr() {
-  replacePlaceholder("%c", m_minAtk);
-  replacePlaceholder("%d", m_maxAtk);
-  replacePlaceholder("%e", getKangxingAtk(0));
-  replacePlaceholder("%f", getKangxingAtk(1));
-  replacePlaceholder("%g", getKangxingAtk(2));
+  replacePlaceholders(
+      {{'c', m_minAtk}, {'d', m_maxAtk}, {'e', getKangxingAtk(0)}, {'f', getKangxingAtk(1)}, {'g', getKangxingAtk(2)}});
 }
 
 }  // namespace vorn::Common

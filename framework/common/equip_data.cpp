@@ -17,13 +17,13 @@ float EquipData::getKangxingDef(int idx) const {
 }
 
 void EquipData::replaceAttr() {
-  replacePlaceholder("%n", m_Durability);
-  replacePlaceholder("%h", m_defense[0]);
-  replacePlaceholder("%i", m_defense[1]);
-  replacePlaceholder("%j", m_defense[2]);
-  replacePlaceholder("%k", m_kangxingDef[0]);
-  replacePlaceholder("%l", m_kangxingDef[1]);
-  replacePlaceholder("%m", m_kangxingDef[2]);
+  replacePlaceholders({{'n', m_Durability},
+                       {'h', m_defense[0]},
+                       {'i', m_defense[1]},
+                       {'j', m_defense[2]},
+                       {'k', m_kangxingDef[0]},
+                       {'l', m_kangxingDef[1]},
+                       {'m', m_kangxingDef[2]}});
 }
 
 }  // namespace vorn::Common

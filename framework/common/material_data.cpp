@@ -1,5 +1,7 @@
 #include "framework/common/material_data.hpp"
 
+#include <algorithm>
+
 #include "framework/common/culture.hpp"
 
 namespace vorn::Common {
@@ -15,11 +17,22 @@ int MaterialData::getProductMaterialNum(int idx) const {
   return m_productMaterialNum[static_cast<size_t>(idx)];
 }
 
-void MaterialData::replacePlaceholder(std::string_view token, int64_t value) {
-  size_t at = m_Describ.find(token);
-  if (at == std::string::npos) return;  // most descriptions show few of the numbers
-  const std::string text = culture::formatInt(value);
-  for (; at != std::string::npos; at = m_Describ.find(token, at + text.size())) m_Describ.replace(at, token.size(), text);
+// Numbers hold no "%", so one pass over the description finds every placeholder there is.
+void MaterialData::replacePlaceholders(std::initializer_list<Placeholder> placeholders) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t at = m_Describ.find('%'); at != std::string::npos && at + 1 < m_Describ.size(); at = m_Describ.find('%', at + 1)) {
+    const char letter = m_Describ[at + 1];
+    const auto fits = [letter](const Placeholder& p) { return p.letter == letter; };
+    const Placeholder* placeholder = std::find_if(placeholders.begin(), placeholders.end(), fits);
+    if (placeholder == placeholders.end()) continue;
+    out.append(m_Describ, copied, at - copied);
+    out += culture::formatInt(placeholder->value);
+    copied = ++at + 1;
+  }
+  if (copied == 0) return;  // no placeholder: the text stays as it is
+  out.append(m_Describ, copied);
+  m_Describ = std::move(out);
 }
 
 }  // namespace vorn::Common

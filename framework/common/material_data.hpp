@@ -2,8 +2,8 @@
 // The static record of one item, keyed by its item id in GameData::m_materialData. The kinds
 // (weapons, armour, food, medicine, ammunition, blueprints) extend it.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/common/material_type.hpp"
@@ -43,7 +43,12 @@ class MaterialData {
   virtual void replaceAttr() {}
 
  protected:
-  void replacePlaceholder(std::string_view token, int64_t value);
+  // "%" and a letter in the description, and the number that stands there instead.
+  struct Placeholder {
+    char letter;
+    int64_t value;
+  };
+  void replacePlaceholders(std::initializer_list<Placeholder> placeholders);
 };
 
 }  // namespace vorn::Common

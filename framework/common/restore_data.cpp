@@ -11,8 +11,7 @@ int64_t truncated(float v) {
 }  // namespace
 
 void RestoreData::replaceAttr() {
-  replacePlaceholder("%a", truncated(m_addPlayerHp));
-  replacePlaceholder("%b", truncated(m_addPlayerPower));
+  replacePlaceholders({{'a', truncated(m_addPlayerHp)}, {'b', truncated(m_addPlayerPower)}});
 }
 
 }  // namespace vorn::Common

@@ -3,12 +3,12 @@
 namespace vorn::Common {
 
 void WeaponData::replaceAttr() {
-  replacePlaceholder("%c", m_minAtk);
-  replacePlaceholder("%d", m_maxAtk);
-  replacePlaceholder("%e", getKangxingAtk(0));
-  replacePlaceholder("%f", getKangxingAtk(1));
-  replacePlaceholder("%g", getKangxingAtk(2));
-  replacePlaceholder("%n", m_Durability);
+  replacePlaceholders({{'c', m_minAtk},
+                       {'d', m_maxAtk},
+                       {'e', getKangxingAtk(0)},
+                       {'f', getKangxingAtk(1)},
+                       {'g', getKangxingAtk(2)},
+                       {'n', m_Durability}});
 }
 
 }  // namespace vorn::Common

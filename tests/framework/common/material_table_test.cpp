@@ -112,6 +112,28 @@ TEST(MaterialTable, WeaponFieldsAndDescription) {
   EXPECT_FLOAT_EQ(w.m_atkDis, 0.0f);
 }
 
+// Every placeholder of a description is filled, wherever and however often it stands; other
+// "%" signs stay as written.
+TEST(MaterialTable, DescriptionPlaceholders) {
+  struct Case {
+    const char* des;
+    const char* filled;
+  };
+  for (auto [des, filled] : std::vector<Case>{{"", ""},
+                                              {"no numbers", "no numbers"},
+                                              {"%c", "-4"},
+                                              {"%c%d and %c again", "-420 and -4 again"},
+                                              {"%%c 100% %x %", "%-4 100% %x %"},
+                                              {"durability %n", "durability %n"}}) {  // ammunition has none
+    AmmoData a;
+    a.m_minAtk = -4;
+    a.m_maxAtk = 20;
+    a.m_Describ = des;
+    a.replaceAttr();
+    EXPECT_EQ(a.m_Describ, filled) << des;
+  }
+}
+
 TEST(MaterialTable, ItemEdgeCases) {
   struct Case {
     const char* what;
