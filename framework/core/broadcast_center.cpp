@@ -64,11 +64,14 @@ void BroadcastCenter::removeAllListenersByActions(const BroadcastListener& act) 
 void BroadcastCenter::BoradCast(const std::string& key, DataBundle* bundle) {
   auto& self = s_Instance();
   BroadcastHandler* h = self.handler(key);
-  if (!h) return;  // the bundle stays out of the pool, as callers of an unknown name expect nothing back
-  ++self.delivering_;
-  h->invoke(key, bundle);
-  --self.delivering_;
-  if (self.delivering_ == 0) self.retired_.clear();
+  if (h) {
+    ++self.delivering_;
+    h->invoke(key, bundle);
+    --self.delivering_;
+    if (self.delivering_ == 0) self.retired_.clear();
+  }
+  // A bundle sent to a name nobody registered is taken back too: left out of the pool it would
+  // stay allocated for the rest of the process, one more for every such broadcast.
   if (bundle) bundle->recovery();
 }
 

@@ -3,7 +3,7 @@
 // listener may broadcast (delivered completely before the outer delivery goes on) and may add
 // or remove listeners, which changes the list from the next delivery of that name on. After the
 // last listener the bundle goes back to the pool. A name that was never registered can be
-// neither listened to nor delivered.
+// neither listened to nor delivered; its bundle goes back to the pool all the same.
 #include <map>
 #include <memory>
 #include <string>

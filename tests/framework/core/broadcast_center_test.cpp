@@ -37,10 +37,10 @@ TEST_F(BusTest, RegistrationIsOnceAndUnregisteredNamesDoNothing) {
   EXPECT_FALSE(BroadcastCenter::registerBroadcast("TaskChanged"));  // second time: false, listeners stay
   EXPECT_FALSE(BroadcastCenter::addListener("Nope", listen(&r, &Recorder::onEvent)));
   DataBundle* b = DataBundle::getDefaultBundle()->setValue("type", 1);
-  BroadcastCenter::BoradCast("Nope", b);  // nobody called, bundle not returned
+  BroadcastCenter::BoradCast("Nope", b);  // nobody called; the bundle is taken back, so the pool does not grow
   EXPECT_TRUE(r.calls.empty());
-  EXPECT_EQ(b->getValue("type", 0), 1);
-  EXPECT_NE(DataBundle::getDefaultBundle(), b);
+  EXPECT_EQ(b->size(), 0u);
+  EXPECT_EQ(DataBundle::getDefaultBundle(), b);
   b->recovery();
   BroadcastCenter::BoradCast("TaskChanged", DataBundle::getDefaultBundle()->setValue("type", 3));
   EXPECT_EQ(r.calls, (std::vector<std::string>{"r:TaskChanged:3"}));
