@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,6 +43,10 @@ struct World {
     auto table = engine::resources::loadText("xmlData/materials_en");
     if (!table) throw std::runtime_error("no item table");
     vorn::Common::readMaterialTable(GameData::m_materialData, *table, "xmlData/materials_en");
+    // The game knows its maps from their descriptions when a save is loaded.
+    auto maps = engine::resources::loadText("xmlData/mapdes");
+    if (!maps) throw std::runtime_error("no map descriptions");
+    vorn::Common::readMapDesTable(GameData::m_mapDesData, *maps, "xmlData/mapdes");
     // Registered as the game does at start-up: the bus keeps no bundle of a name it does not know,
     // so every announcement of the record would cost a new one, kept for good.
     for (const std::string* name : {&GameData::BROADCAST_PlayerDataChanged, &GameData::BROADCAST_taskChanged})
@@ -78,12 +83,14 @@ struct World {
     for (int id : stacks) playerMaterialManager::AddMaterial(id, 37);
     for (size_t i = 0; playerMaterialManager::AllMaterals().size() < kStorehouseItems; ++i)
       playerMaterialManager::AddMaterial(pieces[i % pieces.size()], 1);
-    // A full bag: pieces and stacks until no slot is left.
+    // A full bag of mixed goods: a slot's worth of a piece or a stack at a time until no slot
+    // is left.
     BagData& bag = PlayerData::m_bagData;
     bag.Slots(40);
     for (size_t i = 0; bag.getEmptySlots() > 0; ++i) {
       const int id = i % 2 ? pieces[i % pieces.size()] : stacks[i % stacks.size()];
-      bag.addMaterial(id, bag.CanFillNumOfMaterialDataId(id), nullptr);
+      const int slotsWorth = std::max(1, (*GameData::m_materialData.find(id))->m_Capacity);
+      bag.addMaterial(id, std::min(slotsWorth, bag.CanFillNumOfMaterialDataId(id)), nullptr);
     }
     for (int t = 0; t < kTasksInProgress; ++t) {
       PlayerData::m_curActivedNormalTaskIdx.push_back(1000 + t);
