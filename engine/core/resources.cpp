@@ -1,7 +1,11 @@
 #include "engine/core/resources.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <system_error>
 
 #include "engine/core/paths.hpp"
@@ -22,45 +26,68 @@ bool isSafeRelativePath(std::string_view path) {
   return true;
 }
 
-std::optional<std::filesystem::path> find(std::string_view path, std::span<const std::string_view> extensions) {
+namespace {
+
+// The first answer of `attempt` for path + each extension, in order; nullopt for an unsafe path.
+template <class Attempt>
+auto firstCandidate(std::string_view path, std::span<const std::string_view> extensions, Attempt&& attempt)
+    -> decltype(attempt(std::filesystem::path())) {
   if (!isSafeRelativePath(path)) return std::nullopt;
   const auto base = paths::resourcesDir() / std::filesystem::path(std::string(path));
-  std::error_code ec;
   for (auto ext : extensions) {
     auto candidate = base;
     candidate += std::string(ext);
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    if (auto found = attempt(candidate)) return found;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> loadText(std::string_view path) {
-  static constexpr std::array<std::string_view, 4> kTextExtensions{".xml", ".txt", ".json", ".bytes"};
-  auto file = find(path, kTextExtensions);
-  if (!file) return std::nullopt;
-  return readFile(*file);
+}  // namespace
+
+std::optional<std::filesystem::path> find(std::string_view path, std::span<const std::string_view> extensions) {
+  return firstCandidate(path, extensions, [](const std::filesystem::path& candidate) -> std::optional<std::filesystem::path> {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    return std::nullopt;
+  });
 }
 
 namespace {
-// A directory opens as a stream on Linux and then fails mid-read; only regular files are read.
-bool isReadableFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(file, ec);
-}
-}  // namespace
 
-// Reads the whole file in one go into a buffer of its size.
+struct OpenFile {
+  int fd;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Reads the whole file in one go into a buffer of its size. Only regular files are read: a
+// directory opens on Linux and then fails mid-read, and a pipe would block (hence O_NONBLOCK,
+// which changes nothing for a regular file).
 template <class Buffer>
 std::optional<Buffer> readWhole(const std::filesystem::path& file) {
-  if (!isReadableFile(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  Buffer bytes(static_cast<size_t>(size), 0);
-  in.seekg(0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  const OpenFile f{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  struct stat info {};
+  if (f.fd < 0 || ::fstat(f.fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  Buffer bytes(static_cast<size_t>(info.st_size), 0);
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(f.fd, reinterpret_cast<char*>(bytes.data()) + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;  // cut short while we read: what is there
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> loadText(std::string_view path) {
+  static constexpr std::array<std::string_view, 4> kTextExtensions{".xml", ".txt", ".json", ".bytes"};
+  // Opening each candidate is the existence check: a missing one costs a failed open.
+  return firstCandidate(path, kTextExtensions, readWhole<std::string>);
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& file) { return readWhole<std::string>(file); }

@@ -1,16 +1,19 @@
 // Building objects from prefab JSON: fields, references, nesting and the errors bad data gives.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/application.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/resources.hpp"
-
-#include <filesystem>
 
 using namespace engine;
 
@@ -141,7 +144,26 @@ TEST(Prefab, InvalidJsonIsNullAndLogged) {
   EXPECT_FALSE(prefabs::load("../../etc/passwd"));
 }
 
-TEST(Resources, ADirectoryIsNoFile) {
-  EXPECT_FALSE(resources::readFile(std::filesystem::temp_directory_path()));
-  EXPECT_FALSE(resources::readBinaryFile(std::filesystem::temp_directory_path()));
+TEST(Resources, OnlyRegularFilesAreRead) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("resources_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Resources/xmlData/table.xml");  // a folder where a table would be
+  std::ofstream(dir / "Resources/xmlData/table.txt") << "<t/>";
+  std::ofstream(dir / "empty.bin");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // opening it for reading must not wait for a writer
+
+  EXPECT_FALSE(resources::readFile(dir));
+  EXPECT_FALSE(resources::readBinaryFile(dir));
+  EXPECT_FALSE(resources::readFile(dir / "pipe"));
+  EXPECT_FALSE(resources::readFile(dir / "missing"));
+  EXPECT_EQ(resources::readFile(dir / "empty.bin"), std::string());
+  EXPECT_EQ(resources::readFile(dir / "Resources/xmlData/table.txt"), "<t/>");
+
+  const fs::path assets = paths::assetsRoot();
+  paths::setAssetsRoot(dir);
+  EXPECT_EQ(resources::loadText("xmlData/table"), "<t/>");  // the folder is passed over
+  EXPECT_FALSE(resources::loadText("xmlData/none"));
+  EXPECT_FALSE(resources::loadText("../Resources/xmlData/table"));
+  paths::setAssetsRoot(assets);
+  fs::remove_all(dir);
 }
