@@ -16,25 +16,22 @@ std::string BinaryFileReader::readString() {
   // The length: 7 bits a byte, lowest group first, at most five bytes for a 32-bit count.
   uint64_t length = 0;
   for (int shift = 0;; shift += 7) {
-    if (shift > 28 || !take(1)) {
+    if (shift > 28) {
       fail();
       return {};
     }
-    uint8_t b = bytes_[position_ - 1];
-    length |= uint64_t(b & 0x7F) << shift;
-    if ((b & 0x80) == 0) break;
+    const uint8_t* b = take(1);
+    if (!b) return {};
+    length |= uint64_t(*b & 0x7F) << shift;
+    if ((*b & 0x80) == 0) break;
   }
-  if (length > 0x7FFFFFFF || !take(size_t(length))) {
+  if (length > 0x7FFFFFFF) {
     fail();
     return {};
   }
-  return std::string(reinterpret_cast<const char*>(bytes_.data() + position_ - length), size_t(length));
-}
-
-bool BinaryFileReader::take(size_t count) {
-  if (count > bytes_.size() - position_) return false;
-  position_ += count;
-  return true;
+  const uint8_t* text = take(size_t(length));
+  if (!text) return {};
+  return std::string(reinterpret_cast<const char*>(text), size_t(length));
 }
 
 void BinaryFileReader::fail() {

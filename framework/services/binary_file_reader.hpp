@@ -26,7 +26,7 @@ class BinaryFileReader {
   template <size_t N>
   std::array<int32_t, N> readInt32s() {
     std::array<int32_t, N> values{};
-    if (const uint8_t* at = takeInline(4 * N))
+    if (const uint8_t* at = take(4 * N))
       for (size_t i = 0; i < N; ++i) values[i] = static_cast<int32_t>(fromLittleEndian<uint32_t>(at + 4 * i));
     return values;
   }
@@ -45,11 +45,11 @@ class BinaryFileReader {
   // Inline: a save file is mostly whole numbers.
   template <class Unsigned>
   Unsigned readLittleEndian() {
-    const uint8_t* at = takeInline(sizeof(Unsigned));
+    const uint8_t* at = take(sizeof(Unsigned));
     return at ? fromLittleEndian<Unsigned>(at) : 0;
   }
   // The next count bytes, or null (and failed) when fewer remain.
-  const uint8_t* takeInline(size_t count) {
+  const uint8_t* take(size_t count) {
     if (count > bytes_.size() - position_) {
       fail();
       return nullptr;
@@ -69,7 +69,6 @@ class BinaryFileReader {
     }
     return value;
   }
-  bool take(size_t count);
   void fail();
 
   std::vector<uint8_t> bytes_;
