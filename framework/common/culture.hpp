@@ -13,16 +13,19 @@ namespace vorn::Common::culture {
 namespace detail {
 // Nearly every number of the tables is a short run of digits, perhaps after a minus: those are
 // read here directly, inline in the readers. Blanks, a plus sign and long numbers (which may
-// overflow) are left to the general reading. Nine digits always fit an int32.
-inline bool readShortPlainInt(std::string_view s, int32_t& value) {
-  const bool negative = !s.empty() && s.front() == '-';
-  if (negative) s.remove_prefix(1);
-  if (s.empty() || s.size() > 9) return false;
+// overflow) are left to the general reading. Nine digits always fit an int32. The text ends
+// where atEnd(p) says, so a NUL-ended attribute value need not be measured first.
+template <class AtEnd>
+inline bool readShortPlainInt(const char* p, AtEnd atEnd, int32_t& value) {
+  const bool negative = !atEnd(p) && *p == '-';
+  if (negative) ++p;
   value = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
+  int digits = 0;
+  for (; !atEnd(p); ++p, ++digits) {
+    if (*p < '0' || *p > '9' || digits == 9) return false;
+    value = value * 10 + (*p - '0');
   }
+  if (digits == 0) return false;
   if (negative) value = -value;
   return true;
 }
@@ -31,18 +34,13 @@ std::optional<int32_t> parseGeneralInt(std::string_view text);
 
 // Leading and trailing blanks are allowed, as the tables' authors sometimes leave them.
 inline std::optional<int32_t> parseInt(std::string_view text) {
-  if (int32_t value; detail::readShortPlainInt(text, value)) return value;
+  const char* end = text.data() + text.size();
+  if (int32_t value; detail::readShortPlainInt(text.data(), [end](const char* p) { return p == end; }, value)) return value;
   return detail::parseGeneralInt(text);
 }
-// The same for a text that ends with a NUL (an XML attribute's value), whose short numbers are
-// read without measuring the text first.
+// The same for a text that ends with a NUL (an XML attribute's value).
 inline std::optional<int32_t> parseInt(const char* text) {
-  const char* p = text;
-  const bool negative = *p == '-';
-  if (negative) ++p;
-  int32_t value = 0;
-  for (int digits = 0; *p >= '0' && *p <= '9' && digits < 9; ++p, ++digits) value = value * 10 + (*p - '0');
-  if (*p == '\0' && p - text > (negative ? 1 : 0)) return negative ? -value : value;
+  if (int32_t value; detail::readShortPlainInt(text, [](const char* p) { return *p == '\0'; }, value)) return value;
   return detail::parseGeneralInt(text);
 }
 std::optional<int64_t> parseInt64(std::string_view text);
