@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
 #include "framework/common/game_loader.hpp"
-#include "world/clock/time_unit.hpp"
+#include "framework/clock/time_unit.hpp"
 
 namespace game_app {
 

@@ -8,7 +8,7 @@
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "story/teach_npc.hpp"
-#include "world/game_control.hpp"
+#include "world/control/game_control.hpp"
 
 [[gnu::weak]] bool GameControl::isInHome() { return false; }
 [[gnu::weak]] void GameControl::InitGame() { engine::log::error("GameControl.InitGame: the game controller is not written yet"); }

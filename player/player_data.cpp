@@ -9,7 +9,7 @@
 #include "player/world_links.hpp"
 #include "screens/hud/game_view.hpp"
 #include "story/teach_npc.hpp"
-#include "world/clock/time_unit.hpp"
+#include "framework/clock/time_unit.hpp"
 
 using vorn::Global;
 

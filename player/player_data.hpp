@@ -17,7 +17,7 @@
 #include "player/equip.hpp"
 #include "player/teach_idx.hpp"
 #include "player/weapon.hpp"
-#include "world/clock/time_counter.hpp"
+#include "framework/clock/time_counter.hpp"
 
 struct PlayerSaveFile;
 

@@ -19,7 +19,7 @@
 #include "player/player_save_file.hpp"
 #include "player/repeated_ids.hpp"
 #include "player/save_names.hpp"
-#include "world/clock/time_unit.hpp"
+#include "framework/clock/time_unit.hpp"
 
 using vorn::Global;
 namespace culture = vorn::Common::culture;

@@ -10,7 +10,7 @@
 #include "player/task_lookup.hpp"
 #include "player/world_links.hpp"
 #include "screens/hud/game_view.hpp"
-#include "world/map_script.hpp"
+#include "world/maps/map_script.hpp"
 
 using vorn::Common::TaskData;
 

@@ -11,7 +11,7 @@
 #include "framework/services/file_utils.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
-#include "world/game_control.hpp"
+#include "world/control/game_control.hpp"
 
 using vorn::Global;
 using vorn::UI::UIManager;

@@ -2,8 +2,8 @@
 
 #include "combat/player_logic.hpp"
 #include "screens/hud/game_view.hpp"
-#include "world/game_control.hpp"
-#include "world/map_script.hpp"
+#include "world/control/game_control.hpp"
+#include "world/maps/map_script.hpp"
 
 namespace world_links {
 

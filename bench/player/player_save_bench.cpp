@@ -23,7 +23,7 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "player/player_save_file.hpp"
-#include "world/clock/time_unit.hpp"
+#include "framework/clock/time_unit.hpp"
 
 namespace fs = std::filesystem;
 using vorn::Common::GameData;

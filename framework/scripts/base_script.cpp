@@ -16,14 +16,15 @@ constexpr float kTurnTime = 0.2f;
 
 BaseScript::BaseScript() {
   bindMessage("setMapScript", [this](const std::any& arg) {
-    if (auto* ms = std::any_cast<MapScript*>(&arg)) setMapScript(*ms);
+    if (auto* ms = std::any_cast<engine::Ref<MapScript>>(&arg)) setMapScript(*ms);
   });
 }
 
-void BaseScript::setMapScript(MapScript* ms) { m_mapLogic = ms; }
+void BaseScript::setMapScript(engine::Ref<MapScript> ms) { m_mapLogic = ms; }
 
 void BaseScript::onEnable() {
-  if (!m_mapLogic) m_mapLogic = scene().findObjectOfType<MapScript>();
+  // Asked by id: the map root's class is the world's, unknown here.
+  if (!engine::registry::resolve(m_mapLogic.id())) m_mapLogic = s_sceneMap;
 }
 
 TimeCounterRef BaseScript::startCounter(float dt) {

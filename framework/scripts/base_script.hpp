@@ -19,8 +19,9 @@
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
-#include "world/clock/time_counter.hpp"
-#include "world/map_script.hpp"
+#include "framework/clock/time_counter.hpp"
+
+class MapScript;
 
 class BaseScript : public engine::Component {
  public:
@@ -31,9 +32,13 @@ class BaseScript : public engine::Component {
   // Counters that have ended, dropped from the list at the end of the step.
   std::optional<std::deque<TimeCounterRef>> mUnsedTimeCunter;
   engine::Ref<MapScript> m_mapLogic;
+  // The map root on the scene, which a script enabled without a map of its own belongs to. The
+  // map root sets it when it wakes: the framework cannot look for a class of the world.
+  static inline engine::Ref<MapScript> s_sceneMap;
 
-  // Also the receiver of the message "setMapScript" (a MapScript*) a map sends its objects.
-  void setMapScript(MapScript* ms);
+  // Also the receiver of the message "setMapScript" (an engine::Ref<MapScript>) a map sends
+  // its objects.
+  void setMapScript(engine::Ref<MapScript> ms);
 
   // The callback runs once, in the first frame in which the summed frame times reach dt.
   TimeCounterRef CallBackDelay(float dt, TimeCounter::OnCounterFinish::Listener callback);

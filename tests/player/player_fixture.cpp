@@ -17,8 +17,8 @@
 #include "player/local_clock.hpp"
 #include "player/player_data.hpp"
 #include "screens/hud/game_view.hpp"
-#include "world/game_control.hpp"
-#include "world/map_script.hpp"
+#include "world/control/game_control.hpp"
+#include "world/maps/map_script.hpp"
 
 using namespace vorn::Common;
 

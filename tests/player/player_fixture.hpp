@@ -11,7 +11,7 @@
 
 #include "engine/core/application.hpp"
 #include "tests/player/world_fakes.hpp"
-#include "world/clock/time_unit.hpp"
+#include "framework/clock/time_unit.hpp"
 
 class GameControl;
 

@@ -4,8 +4,8 @@
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"
 #include "tests/player/player_fixture.hpp"
-#include "world/game_control.hpp"
-#include "world/map_script.hpp"
+#include "world/control/game_control.hpp"
+#include "world/maps/map_script.hpp"
 
 using namespace player_test;
 using Store = playerMaterialManager;

@@ -3,7 +3,7 @@
 #include "combat/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "story/teach_npc.hpp"
-#include "world/game_control.hpp"
+#include "world/control/game_control.hpp"
 
 namespace world_fakes {
 

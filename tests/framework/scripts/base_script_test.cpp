@@ -12,6 +12,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "framework/scripts/base_script.hpp"
+#include "world/maps/map_script.hpp"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(BaseScriptTest, MapLinkFromTheMessageOrTheFirstMapOnTheScene) {
   auto* found = later->addComponent<BaseScript>();
   EXPECT_EQ(found->m_mapLogic.get(), map);
   auto* other = engine::createGameObject("other map")->addComponent<MapScript>();
-  later->sendMessage("setMapScript", static_cast<MapScript*>(other));
+  later->sendMessage("setMapScript", engine::Ref<MapScript>(other));
   EXPECT_EQ(found->m_mapLogic.get(), other);
 }
 

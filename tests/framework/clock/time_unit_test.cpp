@@ -1,4 +1,4 @@
-#include "world/clock/time_unit.hpp"
+#include "framework/clock/time_unit.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "world/clock/time_counter.hpp"
+#include "framework/clock/time_counter.hpp"
 
 TimeCounter::TimeCounter(float delta, bool isGameTime) : mDelta(isGameTime ? delta * 0.5f : delta) {}
 

@@ -1,4 +1,4 @@
-#include "world/clock/time_counter.hpp"
+#include "framework/clock/time_counter.hpp"
 
 #include <gtest/gtest.h>
 

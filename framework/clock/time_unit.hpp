@@ -10,7 +10,7 @@
 #include "framework/core/call_identity.hpp"
 #include "framework/core/event.hpp"
 #include "framework/core/singleton.hpp"
-#include "world/clock/time_counter.hpp"
+#include "framework/clock/time_counter.hpp"
 
 class BinaryFileReader;
 class BinaryFileWriter;
