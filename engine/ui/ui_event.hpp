@@ -1,10 +1,10 @@
 #pragma once
 // The UI controls announce what happened (onClick, onValueChanged) through engine events.
-#include "engine/core/event.hpp"
+#include "engine/core/signal.hpp"
 
 namespace engine::ui {
 
 template <class... Args>
-using UiEvent = engine::Event<Args...>;
+using UiEvent = engine::Signal<Args...>;
 
 }  // namespace engine::ui

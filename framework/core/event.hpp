@@ -1,15 +1,15 @@
 #pragma once
-// The game's callback lists (instance set, close events, cinema callbacks) are engine events,
+// The game's callback lists (instance set, close events, cinema callbacks) are engine signals,
 // with the shorter names the game code uses.
-#include "engine/core/event.hpp"
+#include "engine/core/signal.hpp"
 
 namespace vorn {
 
 template <class... Args>
-class Event : public engine::Event<Args...> {
+class Event : public engine::Signal<Args...> {
  public:
   using Token = int;
-  using typename engine::Event<Args...>::Listener;
+  using typename engine::Signal<Args...>::Listener;
 
   Token add(Listener listener) { return this->addListener(std::move(listener)); }
   void remove(Token token) { this->removeListener(token); }
