@@ -123,4 +123,7 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   void stopReturnHome();
   void flushWeatherUI();
   void flushTime();
+
+  // Declared ahead for the bag grids' locked cells, which open the main shop; defined by its owner.
+  void showMainShop();
 };
