@@ -30,6 +30,8 @@ void WeatherManager::reflect(engine::Fields<WeatherManager>& f) {
       .add("m_yudiPawn", &WeatherManager::m_yudiPawn);
 }
 
+WeatherManager* WeatherManager::_Instance() { return instance.get(); }
+
 void WeatherManager::awake() { instance = this; }
 
 void WeatherManager::start() {

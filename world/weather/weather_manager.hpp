@@ -23,7 +23,7 @@ class WeatherManager : public engine::Component {
  public:
   // The scene's weather picture, or null when the scene has none (tests, the error screen).
   static inline engine::Ref<WeatherManager> instance;
-  static WeatherManager* _Instance() { return instance.get(); }
+  static WeatherManager* _Instance();
 
   // The raindrops' pool name, and the drops each third "playsound" event makes.
   static inline const std::string kDropPool = "yudi";

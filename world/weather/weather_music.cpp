@@ -8,12 +8,8 @@
 
 namespace {
 
-constexpr int kListenerTag = 1;
-
-WeatherUnit::weatherChangeResult listener() {
-  static const int owner = 0;
-  return WeatherUnit::weatherChangeResult::of(&owner, kListenerTag, [] { WeatherMusic::weatherChanged(); });
-}
+// The music's listener is known by this address.
+const int kListenerOwner = 0;
 
 // The weather's own player, made on the main camera's object the first time it is needed.
 engine::AudioSource* weatherPlayer() {
@@ -37,13 +33,13 @@ const std::string& WeatherMusic::musicOf(WeatherType weather) {
 void WeatherMusic::listen() {
   if (s_listening) return;
   s_listening = true;
-  WeatherUnit::addweatherChangeResults(listener());
+  WeatherUnit::addweatherChangeResults([] { weatherChanged(); }, &kListenerOwner);
 }
 
 void WeatherMusic::stopListening() {
   if (!s_listening) return;
   s_listening = false;
-  WeatherUnit::removeweatherChangeResults(listener());
+  WeatherUnit::removeweatherChangeResults(&kListenerOwner);
   // The picture is gone: so is its sound.
   s_music.clear();
   apply();

@@ -16,6 +16,12 @@ const TimeCounter::OnCounterEnd::Listener& changeOnEnd() {
 
 }  // namespace
 
+WeatherType WeatherUnit::getWeather() { return m_curWeather; }
+
+void WeatherUnit::dropEmpty() {
+  std::erase_if(m_weatherChangeResults, [](const Listener& e) { return !e.call; });
+}
+
 void WeatherUnit::WeatherInit() {
   m_curWeather = WeatherType_sunday;
   setWeatherTimeCount(kFirstLastTime);
@@ -77,13 +83,16 @@ void WeatherUnit::setCurrenyWeather(WeatherType wt, float t) {
   setWeatherTimeCount(static_cast<int>(t));
 }
 
-void WeatherUnit::addweatherChangeResults(weatherChangeResult we) { m_weatherChangeResults.push_back(std::move(we)); }
+void WeatherUnit::addweatherChangeResults(weatherChangeResult we, const void* owner) {
+  m_weatherChangeResults.push_back({std::move(we), owner});
+}
 
-void WeatherUnit::removeweatherChangeResults(const weatherChangeResult& we) {
+void WeatherUnit::removeweatherChangeResults(const void* owner) {
+  if (!owner) return;
   for (auto& entry : m_weatherChangeResults)
-    if (entry.identity == we.identity) entry.call = nullptr;
+    if (entry.owner == owner) entry.call = nullptr;
   // While the listeners are told the entries stay in place, emptied; the telling skips them.
-  if (s_telling == 0) std::erase_if(m_weatherChangeResults, [](const weatherChangeResult& e) { return !e.call; });
+  if (s_telling == 0) dropEmpty();
 }
 
 void WeatherUnit::tellListeners() {
@@ -93,5 +102,5 @@ void WeatherUnit::tellListeners() {
     auto call = m_weatherChangeResults[i].call;  // a copy: the listener may remove itself
     if (call) call();
   }
-  if (--s_telling == 0) std::erase_if(m_weatherChangeResults, [](const weatherChangeResult& e) { return !e.call; });
+  if (--s_telling == 0) dropEmpty();
 }

@@ -4,33 +4,25 @@
 // is the one that turns that into a picture and an icon). All members are static: there is one
 // sky.
 //
-//   WeatherUnit::addweatherChangeResults(WeatherUnit::weatherChangeResult::of(this, &GameView::flushWeatherUI));
+//   WeatherUnit::addweatherChangeResults([this] { flushWeatherUI(); }, this);
 //   ...
-//   WeatherUnit::removeweatherChangeResults(WeatherUnit::weatherChangeResult::of(this, &GameView::flushWeatherUI));
+//   WeatherUnit::removeweatherChangeResults(this);   // when the listener's owner is destroyed
 //
 // Durations are game-time counter units: a counter of 60 runs 30 seconds of play.
 #include <functional>
 #include <vector>
 
 #include "framework/clock/time_counter.hpp"
-#include "framework/core/call_identity.hpp"
 #include "world/weather/weather_type.hpp"
 
 class WeatherUnit {
  public:
-  // A listener without arguments, known by its identity so that its owner can take it back
-  // when it is destroyed.
-  struct weatherChangeResult {
-    vorn::CallIdentity identity;
-    std::function<void()> call;
-
-    template <class C>
-    static weatherChangeResult of(C* target, void (C::*op)()) {
-      return {vorn::CallIdentity::of(target, op), [target, op] { (target->*op)(); }};
-    }
-    static weatherChangeResult of(const void* owner, int tag, std::function<void()> fn) {
-      return {vorn::CallIdentity::of(owner, tag), std::move(fn)};
-    }
+  // A listener without arguments.
+  using weatherChangeResult = std::function<void()>;
+  // A listener with the owner that takes it back.
+  struct Listener {
+    weatherChangeResult call;
+    const void* owner = nullptr;
   };
 
   // One row of the transition table: the weather it leads to, the cumulative upper bound of
@@ -49,11 +41,11 @@ class WeatherUnit {
   // rows, must not check again within the same frame, nor every frame.
   static constexpr int kMinLastTime = 2;
 
-  static inline std::vector<weatherChangeResult> m_weatherChangeResults;
+  static inline std::vector<Listener> m_weatherChangeResults;
   static inline WeatherType m_curWeather = WeatherType_none;
   static inline TimeCounterRef m_currentTimeCounter;
 
-  static WeatherType getWeather() { return m_curWeather; }
+  static WeatherType getWeather();
   // Sunny, and the first timer; nobody is told.
   static void WeatherInit();
   // One change: draws the next weather, tells the listeners, arms the timer.
@@ -70,11 +62,15 @@ class WeatherUnit {
   // Forces a weather (a cut-scene step): everyone is told at once; the next change comes after
   // t counter units.
   static void setCurrenyWeather(WeatherType wt, float t);
-  static void addweatherChangeResults(weatherChangeResult we);
-  // Removes every entry of that identity; safe while the listeners are being told.
-  static void removeweatherChangeResults(const weatherChangeResult& we);
+  // Runs we after every change, in the order added; owner names it for removal (a listener
+  // without an owner stays for the process).
+  static void addweatherChangeResults(weatherChangeResult we, const void* owner = nullptr);
+  // Withdraws every listener added for owner, so nothing calls a destroyed object; safe while
+  // the listeners are being told.
+  static void removeweatherChangeResults(const void* owner);
 
  private:
   static void tellListeners();
+  static void dropEmpty();
   static inline int s_telling = 0;
 };

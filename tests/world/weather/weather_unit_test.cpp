@@ -23,9 +23,7 @@ class WeatherUnitTest : public ::testing::Test {
     WeatherUnit::m_weatherChangeResults.clear();
     WeatherUnit::m_currentTimeCounter.reset();
     clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
-    WeatherUnit::addweatherChangeResults(WeatherUnit::weatherChangeResult::of(this, 0, [this] {
-      changes.push_back({elapsed, WeatherUnit::m_curWeather});
-    }));
+    WeatherUnit::addweatherChangeResults([this] { changes.push_back({elapsed, WeatherUnit::m_curWeather}); }, this);
   }
   void TearDown() override {
     engine::Time::setTimeScale(1);
@@ -150,18 +148,19 @@ TEST_F(WeatherUnitTest, TheTimerStandsStillWhileTheGameIsPausedButNotWhileTheClo
 
 TEST_F(WeatherUnitTest, AListenerTakenBackDuringTheTellingIsNotCalledAgainAndTheOthersAre) {
   int first = 0, second = 0;
-  const auto self = WeatherUnit::weatherChangeResult::of(&first, 1, [&] {
+  WeatherUnit::addweatherChangeResults([&] {
     ++first;
-    WeatherUnit::removeweatherChangeResults(WeatherUnit::weatherChangeResult::of(&first, 1, {}));
-  });
-  WeatherUnit::addweatherChangeResults(self);
-  WeatherUnit::addweatherChangeResults(WeatherUnit::weatherChangeResult::of(&second, 1, [&] { ++second; }));
+    WeatherUnit::removeweatherChangeResults(&first);
+  }, &first);
+  WeatherUnit::addweatherChangeResults([&] { ++second; }, &second);
+  WeatherUnit::addweatherChangeResults([&] { ++second; });  // no owner: stays for good
+  WeatherUnit::removeweatherChangeResults(nullptr);
   WeatherUnit::setCurrenyWeather(WeatherType_fog, 60);
   WeatherUnit::setCurrenyWeather(WeatherType_rain, 60);
   EXPECT_EQ(first, 1);
-  EXPECT_EQ(second, 2);
+  EXPECT_EQ(second, 4);
   EXPECT_EQ(changes.size(), 2u);
-  EXPECT_EQ(WeatherUnit::m_weatherChangeResults.size(), 2u);
+  EXPECT_EQ(WeatherUnit::m_weatherChangeResults.size(), 3u);
 }
 
 }  // namespace
