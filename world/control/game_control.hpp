@@ -1,12 +1,25 @@
 #pragma once
 // The scene's game controller. So far only what the player record and the save-slot screen
 // call of it is declared here; the world's own code defines it.
+#include <functional>
+
 #include "engine/core/object.hpp"
 #include "framework/core/singleton.hpp"
 
+class CinemaView;
 class GameView;
 class MapScript;
 class PlayerLogic;
+
+// Declared ahead for the distance triggers, which measure only while play runs; defined by its owner.
+enum Game_State {
+  Game_State_none = -1,
+  Game_State_init = 0,
+  Game_State_pause = 1,
+  Game_State_runing = 2,
+  Game_State_exit = 3,
+  Game_State_max = 4,
+};
 
 class GameControl : public vorn::Singleton<GameControl> {
  public:
@@ -18,4 +31,9 @@ class GameControl : public vorn::Singleton<GameControl> {
   void InitGame();
   // The player is on a home map.
   bool isInHome();
+
+  // Declared ahead for the distance triggers and the map root's dying monsters; defined by its owner.
+  Game_State m_gameState = Game_State_none;
+  // Opens the dialogue cinema idx; none when it is already showing.
+  CinemaView* showCinema(int idx, std::function<void(int)> endHandler = {}, std::function<void(int, int)> chooseHandler = {});
 };
