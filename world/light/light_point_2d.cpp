@@ -1,8 +1,6 @@
 #include "world/light/light_point_2d.hpp"
 
 #include "engine/core/component_registry.hpp"
-#include "framework/common/game_data.hpp"
-#include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
 #include "world/light/light_manager.hpp"
 
@@ -28,9 +26,7 @@ void LightPoint2D::OnDisActive() {
 }
 
 void LightPoint2D::announce(bool active) {
-  vorn::DataBundle* bundle = vorn::DataBundle::getDefaultBundle();
-  bundle->setValue("active", active)->setValue("type", m_trigger)->setValue("LightPoint", this);
-  vorn::BroadcastCenter::BoradCast(vorn::Common::GameData::BROADCAST_DistanceEvent, bundle);
+  sendDistanceEvent(distanceBundle()->setValue("active", active)->setValue("LightPoint", this));
 }
 
 void LightPoint2D::onDisable() {
