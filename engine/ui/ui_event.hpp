@@ -1,10 +1,10 @@
 #pragma once
 // The UI controls announce what happened (onClick, onValueChanged) through engine events.
-#include "engine/core/signal.hpp"
+#include "engine/core/event.hpp"
 
 namespace engine::ui {
 
 template <class... Args>
-using UiEvent = engine::Signal<Args...>;
+using UiEvent = engine::Event<Args...>;
 
 }  // namespace engine::ui

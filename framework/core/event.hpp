@@ -1,15 +1,15 @@
 #pragma once
-// The game's callback lists (instance set, close events, cinema callbacks) are engine signals,
+// The game's callback lists (instance set, close events, cinema callbacks) are engine events,
 // with the shorter names the game code uses.
-#include "engine/core/signal.hpp"
+#include "engine/core/event.hpp"
 
 namespace vorn {
 
 template <class... Args>
-class Event : public engine::Signal<Args...> {
+class Event : public engine::Event<Args...> {
  public:
   using Token = int;
-  using typename engine::Signal<Args...>::Listener;
+  using typename engine::Event<Args...>::Listener;
 
   Token add(Listener listener) { return this->addListener(std::move(listener)); }
   void remove(Token token) { this->removeListener(token); }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/signal.hpp"
+#include "engine/core/event.hpp"
 
 namespace vorn::UI {
 
@@ -29,7 +29,7 @@ class ResultEvent {
   }
 
  private:
-  engine::Signal<std::optional<R>*, Args...> listeners_;
+  engine::Event<std::optional<R>*, Args...> listeners_;
 };
 
 }  // namespace vorn::UI

@@ -46,7 +46,7 @@ void WeatherManager::start() {
   if (!skele->valid() && !skele->skeletonData.empty()) skele->setSkeleton(skele->skeletonData);
   if (!skele->valid()) return;
   completeListener_ = skele->state().onComplete.add([this](engine::TrackEntry& e) { loopWeather(e); });
-  eventListener_ = skele->state().onEvent.add([this](engine::TrackEntry& e, const engine::Event& ev) { spineEvent(e, ev); });
+  eventListener_ = skele->state().onEvent.add([this](engine::TrackEntry& e, const engine::SkeletonEvent& ev) { spineEvent(e, ev); });
 }
 
 void WeatherManager::onDestroy() {
@@ -106,7 +106,7 @@ void WeatherManager::isShowWeather(bool isShow) {
   }
 }
 
-void WeatherManager::spineEvent(engine::TrackEntry&, const engine::Event& e) {
+void WeatherManager::spineEvent(engine::TrackEntry&, const engine::SkeletonEvent& e) {
   if (e.name() != kSoundEvent) return;
   ++m_yudiTimer;
   if (m_yudiTimer % kShowerEvery == 0) rainShower();

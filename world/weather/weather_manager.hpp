@@ -45,7 +45,7 @@ class WeatherManager : public engine::Component {
   void loopWeather(engine::TrackEntry& trackEntry);
   void isShowWeather(bool isShow);
   // A named event of the animation: sounds, and raindrops on every third "playsound".
-  virtual void spineEvent(engine::TrackEntry& trackEntry, const engine::Event& e);
+  virtual void spineEvent(engine::TrackEntry& trackEntry, const engine::SkeletonEvent& e);
 
   static void reflect(engine::Fields<WeatherManager>& f);
 

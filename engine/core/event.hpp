@@ -1,7 +1,6 @@
 #pragma once
 // A list of listeners called in the order they were added, the way objects announce what
-// happened (a click, a value change, an instance set). (Not named Event: that is a keyed moment
-// of a skeleton's animation, and game code uses both.) Listeners are added with a token and
+// happened (a click, a value change, an instance set). Listeners are added with a token and
 // removed by it; a listener may add or remove listeners while it is called (the call goes over
 // a snapshot).
 #include <functional>
@@ -11,7 +10,7 @@
 namespace engine {
 
 template <class... Args>
-class Signal {
+class Event {
  public:
   using Listener = std::function<void(Args...)>;
 
