@@ -8,7 +8,6 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
-#include "engine/core/routine.hpp"
 #include "world/triggers/role_diatnce_with_flag_event.hpp"
 
 class areaDes : public RoleDiatnceWithFlagEvent {
@@ -31,7 +30,7 @@ class areaDes : public RoleDiatnceWithFlagEvent {
  private:
   // Shows the banner once the HUD exists; false while it does not.
   bool showBanner();
-  engine::Routine slideBanner(engine::Ref<engine::GameObject> banner);
+  float distanceToPlayer();
 
   bool bannerWaiting_ = false;
 };
