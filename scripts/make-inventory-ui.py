@@ -42,6 +42,13 @@ def draw_pictures():
     coin.fill(circle(16, 16, 7.5), palette.mix(palette.GOLD, palette.ORANGE, 0.35))
     coin.write(os.path.join(UI, "coin.png"))
 
+    paper = Svg(64, 64)
+    paper.lit(rect(2, 2, 60, 60, 12), palette.mix(palette.PAPER, palette.SAND, 0.35))
+    paper.write(os.path.join(UI, "paper.png"))
+    with open(os.path.join(UI, "paper.sprite.json"), "w") as f:
+        json.dump({"border": [16, 16, 16, 16]}, f)
+        f.write("\n")
+
     bar_bg = Svg(64, 10)
     bar_bg.fill(rect(0, 0, 64, 10, 4), palette.NIGHT, opacity=0.75)
     bar_bg.write(os.path.join(UI, "bar_bg.png"))
@@ -86,42 +93,44 @@ def button(name, size, pos, label, label_size=20):
                 children=[node("Text", (size[0] - 8, size[1] - 4), (0, 0), text(label, label_size))])
 
 
-def cell(name, pos):
-    """One bag cell with the children the grids draw."""
-    stars = [node(str(i), (14, 14), (-26 + i * 13, 0), image("ui/inventory/star", raycast=False)) for i in range(5)]
-    return node(name, (CELL, CELL), pos, image("ui/inventory/slot"), {"type": "Button"}, children=[
-        node("icon", (60, 60), (0, 4), image("ui/white", raycast=False, preserveAspect=True)),
-        node("stars", (70, 14), (0, 30), children=stars),
-        node("njdbg", (64, 10), (0, -27), image("ui/inventory/bar_bg", raycast=False)),
-        node("njd", (62, 8), (0, -27), image("ui/inventory/bar_fill", raycast=False, imageType="Filled",
-                                            fillMethod="Horizontal", fillAmount=1)),
-        node("Text", (70, 24), (4, -28), text("", 18, LIGHT, "MiddleRight")),
-        node("name", (80, 20), (0, -44), text("", 14), active=False),
-        node("lock", (44, 44), (0, 0), image("ui/inventory/lock", raycast=False), active=False),
+def cell(name, pos, size):
+    """One bag cell with the children the grids draw, laid out for a cell of size pixels."""
+    k = size / CELL
+    stars = [node(str(i), (14 * k, 14 * k), ((-26 + i * 13) * k, 0), image("ui/inventory/star", raycast=False))
+             for i in range(5)]
+    return node(name, (size, size), pos, image("ui/inventory/slot"), {"type": "Button"}, children=[
+        node("icon", (56 * k, 56 * k), (0, 5 * k), image("ui/white", raycast=False, preserveAspect=True)),
+        node("stars", (70 * k, 14 * k), (0, 30 * k), children=stars),
+        node("njdbg", (64 * k, 8), (0, -33 * k), image("ui/inventory/bar_bg", raycast=False)),
+        node("njd", (62 * k, 6), (0, -33 * k), image("ui/inventory/bar_fill", raycast=False, imageType="Filled",
+                                                   fillMethod="Horizontal", fillAmount=1)),
+        node("Text", (66 * k, 22), (2 * k, -19 * k), text("", round(19 * k), INK, "MiddleRight")),
+        node("name", (80 * k, 20), (0, -44 * k), text("", 14), active=False),
+        node("lock", (44 * k, 44 * k), (0, 0), image("ui/inventory/lock", raycast=False), active=False),
     ])
 
 
-def row(cells):
-    width = cells * CELL
-    return node("row", (width, CELL), (0, 0), children=[
-        cell(str(i), (-width / 2 + CELL / 2 + i * CELL, 0)) for i in range(cells)])
+def row(cells, size=CELL):
+    width = cells * size
+    return node("row", (width, size), (0, 0), children=[
+        cell(str(i), (-width / 2 + size / 2 + i * size, 0), size) for i in range(cells)])
 
 
-def grid(path, size, pos, row_prefab, cells):
+def grid(path, size, pos, row_prefab, cells, cell_size=CELL):
     """A vertical recycled-cell list of rows of cells; path: from the layout's root."""
     name = path.rsplit("/", 1)[-1]
     return node(name, size, pos, image("ui/white", color="#00000022"),
                 {"type": "RectMask2D"},
                 {"type": "ScrollRect", "content": path + "/Content", "horizontal": False, "movementType": "Clamped"},
                 {"type": "ScrollList", "arrangement": "Vertical", "mCellItem": row_prefab,
-                 "mCellItemSize": [cells * CELL, CELL]},
+                 "mCellItemSize": [cells * cell_size, cell_size]},
                 children=[node("Content", (0, 0), (0, 0), anchors=([0, 1], [1, 1]))])
 
 
 def detail_panel():
     """The bag item's detail panel: "bg" with "iconBg" ("icon", "bg"), "name", "dis", the equip
     buttons (hidden here) and discard and close."""
-    bg = node("bg", (360, 300), (0, 0), image("ui/panel", sliced=True), children=[
+    bg = node("bg", (360, 300), (0, 0), image("ui/inventory/paper", sliced=True), children=[
         node("iconBg", (96, 96), (-110, 80), image("ui/inventory/slot"), children=[
             node("icon", (72, 72), (0, 0), image("ui/white", raycast=False, preserveAspect=True)),
             node("bg", (96, 96), (0, 0), image("ui/inventory/slot", color="#E8B44080", raycast=False)),
@@ -179,67 +188,73 @@ def collect_view():
 
 # ---- the trader screen -----------------------------------------------------------------------
 
+SHOP_CELL = 72
+
+
 def need_cell(i):
-    return node(str(i), (96, 60), (-100 + i * 100, 0), children=[
-        node("Icon", (44, 44), (-22, 0), image("ui/white", raycast=False, preserveAspect=True)),
-        node("Text1", (50, 24), (26, 10), text("0", 18, INK, "MiddleLeft")),
-        node("Text", (12, 24), (26, -10), text("/", 16)),
-        node("Text2", (50, 24), (38, -10), text("0", 18, INK, "MiddleLeft")),
+    return node(str(i), (88, 56), (-90 + i * 90, 0), children=[
+        node("Icon", (40, 40), (-22, 0), image("ui/white", raycast=False, preserveAspect=True)),
+        node("Text1", (44, 22), (24, 10), text("0", 17, INK, "MiddleLeft")),
+        node("Text", (10, 22), (14, -10), text("/", 15)),
+        node("Text2", (40, 22), (44, -10), text("0", 17, INK, "MiddleLeft")),
     ])
 
 
 def shop_view():
-    deal = node("dealBg", (330, 470), (40, -5), image("ui/panel", sliced=True, color="#F2E6D0FF"), children=[
-        node("IconBg", (84, 84), (-100, 170), image("ui/inventory/slot"), children=[
-            node("icon", (64, 64), (0, 0), image("ui/white", raycast=False, preserveAspect=True))]),
-        node("IconName", (190, 40), (50, 190), text("", 22, INK, "MiddleLeft")),
-        node("desScroll", (300, 90), (0, 100), children=[
-            node("Content", (300, 90), (0, 0), children=[
-                node("Text", (300, 90), (0, 0), text("", 16, INK, "UpperLeft"))])]),
-        node("needBg", (310, 300), (0, -80), children=[
-            node("0", (300, 60), (0, 95), children=[need_cell(i) for i in range(3)]),
-            node("1", (300, 60), (0, 35), children=[need_cell(i) for i in range(3)]),
-            node("num", (300, 56), (0, -30), children=[
-                button("btnRed", (56, 50), (-90, 0), "-", 28),
+    deal = node("dealBg", (290, 480), (0, -5), image("ui/inventory/paper", sliced=True), children=[
+        node("IconBg", (72, 72), (-95, 185), image("ui/inventory/slot"), children=[
+            node("icon", (56, 56), (0, 0), image("ui/white", raycast=False, preserveAspect=True))]),
+        node("IconName", (170, 40), (40, 190), text("", 20, INK, "MiddleLeft")),
+        node("desScroll", (260, 70), (0, 115), children=[
+            node("Content", (260, 70), (0, 0), children=[
+                node("Text", (260, 70), (0, 0), text("", 16, INK, "UpperLeft"))])]),
+        node("needBg", (280, 270), (0, -95), children=[
+            node("0", (270, 56), (0, 95), children=[need_cell(i) for i in range(3)]),
+            node("1", (270, 56), (0, 35), children=[need_cell(i) for i in range(3)]),
+            node("num", (270, 56), (0, -30), children=[
+                button("btnRed", (56, 50), (-85, 0), "-", 28),
                 node("txtNum", (100, 50), (0, 0), text("1", 26)),
-                button("btnAdd", (56, 50), (90, 0), "+", 28),
+                button("btnAdd", (56, 50), (85, 0), "+", 28),
             ]),
-            node("btn", (300, 60), (0, -100), children=[
-                button("btnChange", (140, 54), (-75, 0), "Trade  交换", 20),
-                node("btnBuy", (140, 54), (75, 0), image("ui/button", sliced=True), {"type": "Button"}, children=[
-                    node("coin", (26, 26), (-42, 0), image("ui/inventory/coin", raycast=False)),
-                    node("price", (80, 40), (14, 0), text("0", 22)),
+            node("btn", (270, 60), (0, -100), children=[
+                button("btnChange", (126, 54), (-68, 0), "Trade  交换", 19),
+                node("btnBuy", (126, 54), (68, 0), image("ui/button", sliced=True), {"type": "Button"}, children=[
+                    node("coin", (26, 26), (-38, 0), image("ui/inventory/coin", raycast=False)),
+                    node("price", (76, 40), (14, 0), text("0", 22)),
                 ]),
             ]),
         ]),
     ])
-    body = node("Body", (920, 510), (0, 0), image("ui/panel", sliced=True), children=[
-        node("portraitBg", (150, 190), (-370, 140), image("ui/inventory/slot"), children=[
-            node("portrait", (128, 168), (0, 0), image("ui/white", color="#FFFFFF00", raycast=False, preserveAspect=True))]),
-        node("offersTitle", (200, 36), (-370, 20), text("Goods  商品", 22)),
-        grid("Canvas/Body/offers", (4 * CELL + 8, 2 * CELL + 4), (-250, -115), "Prefabs/view/cells/shop_row", 4),
+    grid_width = 4 * SHOP_CELL + 8
+    body = node("Body", (940, 520), (0, 0), image("ui/panel", sliced=True), children=[
+        node("portraitBg", (96, 116), (-410, 180), image("ui/inventory/slot"), children=[
+            node("portrait", (84, 104), (0, 0), image("ui/white", color="#FFFFFF00", raycast=False, preserveAspect=True))]),
+        node("offersTitle", (200, 36), (-270, 195), text("Goods  商品", 22)),
+        grid("Canvas/Body/offers", (grid_width, 3 * SHOP_CELL + 4), (-315, -20), "Prefabs/view/cells/shop_row", 4,
+             SHOP_CELL),
         deal,
-        node("bagTitle", (200, 36), (330, 220), text("Bag  背包", 22)),
-        node("slotText", (100, 30), (420, 220), text("0/10", 18)),
-        grid("Canvas/Body/bag", (4 * CELL + 8, 336), (330, 20), "Prefabs/view/cells/shop_bag_row", 4),
-        node("goldBg", (170, 44), (300, -200), image("ui/white", color="#00000030"), children=[
-            node("coin", (30, 30), (-60, 0), image("ui/inventory/coin", raycast=False)),
-            node("gold", (110, 40), (15, 0), text("0", 22, INK, "MiddleLeft"))]),
-        button("btn_exit", (110, 44), (440, -220), "Close  关闭", 18),
+        node("bagTitle", (180, 36), (275, 225), text("Bag  背包", 22)),
+        node("slotText", (90, 30), (415, 225), text("0/10", 18)),
+        grid("Canvas/Body/bag", (grid_width, 5 * SHOP_CELL + 4), (315, 20), "Prefabs/view/cells/shop_bag_row", 4,
+             SHOP_CELL),
+        node("goldBg", (150, 44), (250, -220), image("ui/white", color="#00000030"), children=[
+            node("coin", (28, 28), (-50, 0), image("ui/inventory/coin", raycast=False)),
+            node("gold", (90, 40), (20, 0), text("0", 22, INK, "MiddleLeft"))]),
+        button("btn_exit", (120, 44), (395, -220), "Close  关闭", 18),
     ])
     canvas = node("Canvas", (0, 0), (0, 0), {"type": "Canvas"}, anchors=([0, 0], [1, 1]), children=[
         node("Mask", (0, 0), (0, 0), image("ui/white", color="#000000A0"), anchors=([0, 0], [1, 1])),
         body,
         node("detailMask", (0, 0), (0, 0), image("ui/white", color="#00000060"), anchors=([0, 0], [1, 1]), active=False),
         detail_panel()])
-    view = {"type": "ShopView", "m_tweenTransform": "Canvas/Body", "m_npcView": "Canvas/Body/offers",
+    view = {"type": "ShopView", "m_npcView": "Canvas/Body/offers",
             "m_listView": "Canvas/Body/bag", "m_dealBg": "Canvas/Body/dealBg",
             "m_NpcImage": "Canvas/Body/portraitBg/portrait", "m_SlotText": "Canvas/Body/slotText",
             "m_goldText": "Canvas/Body/goldBg/gold", "m_detailPanel": "Canvas/detail", "m_detailMask": "Canvas/detailMask"}
     root = node("ShopView", (960, 540), (0, 0), view, children=[canvas])
     write_prefab("ShopView", root)
-    write_prefab("cells/shop_row", row(4))
-    write_prefab("cells/shop_bag_row", row(4))
+    write_prefab("cells/shop_row", row(4, SHOP_CELL))
+    write_prefab("cells/shop_bag_row", row(4, SHOP_CELL))
 
 
 if __name__ == "__main__":
