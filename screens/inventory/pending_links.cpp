@@ -17,7 +17,6 @@
 [[gnu::weak]] bool PlayerLogic::isInAttack() const { return false; }
 
 // The map root's (world/maps).
-[[gnu::weak]] void MapScript::saveDataToFile() { engine::log::warning("MapScript.saveDataToFile: not written yet"); }
 
 // The game controller's (world/control).
 [[gnu::weak]] void GameControl::onChagePlayerMoveState() { engine::log::warning("GameControl.onChagePlayerMoveState: not written yet"); }
