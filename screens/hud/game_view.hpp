@@ -123,4 +123,9 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   void stopReturnHome();
   void flushWeatherUI();
   void flushTime();
+
+  // Declared ahead for the dialogue view and the cut-scene step that unlocks a map; defined by
+  // its owner. The safe-room notice waits for its chance while isCanShowSafeRoomTip is set.
+  bool isCanShowSafeRoomTip = false;
+  void showUnlockSafeTip();
 };
