@@ -119,13 +119,18 @@ void CinemaView::start() {
       if (self) self->OnValueChanged(v);
     });
   }
-  if (GameObject* panel = m_panelButton.get())
-    if (auto* button = panel->getComponent<Button>()) {
+  for (GameObject* advance : {m_panelButton.get(), m_listButton.get()})
+    if (auto* button = advance ? advance->getComponent<Button>() : nullptr) {
       engine::Ref<CinemaView> self(this);
       button->onClick.addListener([self] {
         if (self) self->keyPanel();
       });
     }
+}
+
+void CinemaView::setAdvanceEnabled(bool enabled) {
+  for (GameObject* advance : {m_panelButton.get(), m_listButton.get()})
+    if (auto* button = advance ? advance->getComponent<Button>() : nullptr) button->setInteractable(enabled);
 }
 
 void CinemaView::writeTotals() {
@@ -207,8 +212,7 @@ void CinemaView::nextFrame(int frameIdx) {
 void CinemaView::nextTalk() {
   if (m_completed) return;
   AudioManager::playAudio("au_Click");
-  if (GameObject* panel = m_panelButton.get())
-    if (auto* button = panel->getComponent<Button>()) button->setInteractable(true);
+  setAdvanceEnabled(true);
   ++m_curMsgIdx;
   if (m_curMsgIdx >= 1) m_talkCallback.invoke(m_viewCinemaIdx, m_curFrameIdx, m_curMsgIdx);
   if (m_completed) return;
@@ -342,8 +346,7 @@ void CinemaView::showChoice(const TalkMsg& line) {
     engine::log::error("CinemaView: no choice template ", m_chooseCell);
     return;
   }
-  if (GameObject* panel = m_panelButton.get())
-    if (auto* button = panel->getComponent<Button>()) button->setInteractable(false);
+  setAdvanceEnabled(false);
   GameObject* rows = cell->findChild("Chooses");
   if (!rows) return;
   for (size_t i = 0; i < line.m_content.size(); ++i) {
@@ -491,7 +494,8 @@ void CinemaView::reflect(engine::Fields<CinemaView>& f) {
       .add("m_canvas", &CinemaView::m_canvas)
       .add("m_addGood", &CinemaView::m_addGood)
       .add("m_addBad", &CinemaView::m_addBad)
-      .add("m_panelButton", &CinemaView::m_panelButton);
+      .add("m_panelButton", &CinemaView::m_panelButton)
+      .add("m_listButton", &CinemaView::m_listButton);
 }
 
 ENGINE_COMPONENT(CinemaView)

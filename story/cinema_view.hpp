@@ -48,6 +48,7 @@ class CinemaView : public vorn::UI::BaseUI {
   engine::Ref<engine::ui::Canvas> m_canvas;
   engine::Ref<engine::ui::Text> m_addGood, m_addBad;    // the floating reputation changes
   engine::Ref<engine::GameObject> m_panelButton;        // the full-screen button that advances
+  engine::Ref<engine::GameObject> m_listButton;         // the list's own button, which advances too
 
   // The cinema being shown, -1 when none (the property CinemaIdx).
   static inline int m_cinemaIdx = -1;
@@ -122,6 +123,8 @@ class CinemaView : public vorn::UI::BaseUI {
   bool choiceHasReputationMeaning(const vorn::Common::CinemaFrame& frame) const;
   void appendCell(engine::GameObject* cell);
   void setMoveStickEnabled(bool enabled);
+  // Whether a tap on the panel (or the list) goes on; off while a choice waits.
+  void setAdvanceEnabled(bool enabled);
 
   bool m_contentWasEmpty = true;
   bool m_completed = false;
