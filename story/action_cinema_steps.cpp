@@ -25,6 +25,7 @@
 #include "world/camera/mian_camera.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
+#include "world/weather/weather_unit.hpp"
 
 using engine::GameObject;
 using vorn::Common::ActionCinemaData;
@@ -223,7 +224,9 @@ bool ActionCinemaSteps::run(ActionCinema& ac, const ActionCinemaData& command, D
       return CinemaMotion::after(p.m_time, std::move(done));
     case ActionCinema_Type_changeRolePos: return changeRolePos(p, role, std::move(done));
     case ActionCinema_Type_toMap: return toMap(p);
-    case ActionCinema_Type_changeWeather: return true;
+    case ActionCinema_Type_changeWeather:
+      WeatherUnit::setCurrenyWeather(static_cast<WeatherType>(p.m_intValue), p.m_time);
+      return true;
     case ActionCinema_Type_showBookStyleMessage: {
       const bool wait = p.m_needWaite;
       BaseUI* book = showBookStyleMessage(ActionCinemaManager::getStr(p.m_str), p.m_time, wait ? done : Done{});

@@ -5,11 +5,9 @@
 #include "combat/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
-#include "screens/hud/game_view.hpp"
-#include "story/guid_view.hpp"
 #include "story/teach_npc.hpp"
-#include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
+#include "world/weather/weather_unit.hpp"
 
 namespace {
 void notYet(const char* what) { engine::log::warning(what, ": not written yet"); }
@@ -21,9 +19,8 @@ void notYet(const char* what) { engine::log::warning(what, ": not written yet");
 [[gnu::weak]] void MapScript::rmoveCinemaTrigger(int) { notYet("MapScript.rmoveCinemaTrigger"); }
 [[gnu::weak]] void MapScript::saveMapData() { notYet("MapScript.saveMapData"); }
 
-// The game controller's own code.
-[[gnu::weak]] void GameControl::setNextMap(const std::string&, int, bool, bool) { notYet("GameControl.setNextMap"); }
-[[gnu::weak]] void GameControl::toNextMap() { notYet("GameControl.toNextMap"); }
+// The weather code.
+[[gnu::weak]] void WeatherUnit::setCurrenyWeather(WeatherType, float) { notYet("WeatherUnit.setCurrenyWeather"); }
 
 // The combat code.
 [[gnu::weak]] void PlayerLogic::MoveToDestPos(engine::Vec2, float, std::function<void()> onArrived) {
@@ -38,18 +35,9 @@ void notYet(const char* what) { engine::log::warning(what, ": not written yet");
 [[gnu::weak]] void PlayerLogic::standbykWithCinema(float) { notYet("PlayerLogic.standbykWithCinema"); }
 [[gnu::weak]] void PlayerLogic::showBag() { notYet("PlayerLogic.showBag"); }
 
-// The HUD code.
-[[gnu::weak]] void GameView::showUnlockSafeTip() {}
-
 // The companion roster (nobody's yet).
 [[gnu::weak]] void TeammateManager::onActionCinemaEnd() {}
 
 // The tutorial guide (nobody's yet).
 [[gnu::weak]] void teachNPC::openTeachEndCinema() { notYet("teachNPC.openTeachEndCinema"); }
 
-// The HUD code: the tutorial's pointer overlay.
-[[gnu::weak]] void GuidView::setTargetObject(engine::GameObject*, engine::ui::RectTransform*, bool, bool) {
-  notYet("GuidView.setTargetObject");
-}
-[[gnu::weak]] void GuidView::setDescrib(const std::string&, float, bool) {}
-[[gnu::weak]] void GuidView::setTextPanelPos(engine::Vec2) {}

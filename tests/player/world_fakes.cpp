@@ -20,6 +20,8 @@ using world_fakes::calls;
 
 bool GameControl::isInHome() { return calls().inHome; }
 void GameControl::InitGame() { ++calls().initGames; }
+// The per-frame rules are not part of the player record's tests.
+void GameControl::update() {}
 void PlayerLogic::clearBuf() { ++calls().debuffClears; }
 void TeammateManager::saveTeammate() { ++calls().teammateSaves; }
 void teachNPC::teachCmp(teachIdx tid) { calls().lessonsTold.push_back(tid); }
