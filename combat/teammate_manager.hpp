@@ -1,13 +1,33 @@
 #pragma once
 // The companion roster. Declared here only as far as the player save calls it; the combat code
 // defines it.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+class TeammateLogic;
 
 class TeammateManager {
  public:
   // Writes the companion file of every recruited companion.
   static void saveTeammate();
 
-  // Declared ahead for the end of an action cut-scene (the game controller's story hand-offs);
-  // defined by its owner. The companions stood by while the HUD was hidden; they go on.
+  // Declared ahead for the start of play, recruiting and map changes of the game controller;
+  // defined by its owner.
+  // Creates the companion of that template and adds it to the roster.
+  static TeammateLogic* InstantiateTeammate(const std::string& path);
+  // A temporary companion that joined the player on the map of that state file name.
+  static void addDynamicTeammate(TeammateLogic* tl, const std::string& mapName);
+  // A field map was entered: temporary companions of other maps leave.
+  static void onMapChanged(const std::string& mapName);
+  // Every map change hides the recruited companions but the follower.
+  void isHideTeamer(bool isHide);
+  // Shows every recruited companion and puts the i-th at points[i] (its home position).
+  void resetHomeTeammatePos(const std::vector<engine::Vec2>& points);
+  // An action cut-scene that hides the controls starts / ends.
+  static void onActionCinemaStart();
   static void onActionCinemaEnd();
+  // The roster, made on first use.
+  static TeammateManager& Instance();
 };

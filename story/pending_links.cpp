@@ -3,7 +3,6 @@
 // so do the tests' fakes. Each logs that it is not written yet and answers the harmless "no".
 // Delete each one once its owner defines it (the owner is named beside it).
 #include "combat/player_logic.hpp"
-#include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "story/teach_npc.hpp"
 #include "world/maps/map_script.hpp"
@@ -34,9 +33,6 @@ void notYet(const char* what) { engine::log::warning(what, ": not written yet");
 [[gnu::weak]] void PlayerLogic::playBodyAnimation(const std::string&, bool) { notYet("PlayerLogic.playBodyAnimation"); }
 [[gnu::weak]] void PlayerLogic::standbykWithCinema(float) { notYet("PlayerLogic.standbykWithCinema"); }
 [[gnu::weak]] void PlayerLogic::showBag() { notYet("PlayerLogic.showBag"); }
-
-// The companion roster (nobody's yet).
-[[gnu::weak]] void TeammateManager::onActionCinemaEnd() {}
 
 // The tutorial guide (nobody's yet).
 [[gnu::weak]] void teachNPC::openTeachEndCinema() { notYet("teachNPC.openTeachEndCinema"); }

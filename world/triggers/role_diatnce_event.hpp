@@ -2,7 +2,7 @@
 // The distance trigger. Declared ahead for the story's triggers (task triggers, task checks,
 // action cut-scenes); defined by its owner, the maps code, which replaces this file.
 #include "world/triggers/base_event.hpp"
-#include "world/triggers/game_event_trigger.hpp"
+#include "world/control/game_state.hpp"
 
 class RoleDiatnceEvent : public BaseEvent {
  public:
