@@ -105,7 +105,7 @@ RESOURCES = os.path.join("assets", "Resources")
 MAPS_OUT = os.path.join(RESOURCES, "Prefabs", "map")
 ART_OUT = os.path.join(RESOURCES, "Maps")
 TRANSITION_VARIANTS = 2
-NAV_CELL = 0.1
+NAV_CELL = 0.15
 
 # Classes whose objects carry an id of the map's saved state, in numbering order; the first
 # three decide alone for an object that carries them (MapScript.setUUID).
