@@ -233,8 +233,8 @@ struct FieldCodec<T> {
   }
 };
 
-// A record shared with others at run time (a monster's respawn record, say): null clears it,
-// an object fills the record there is, or a new one.
+// A record shared with others at run time (a monster's respawn record, the parameters of a
+// cut-scene command): null clears it, an object fills the record there is, or a new one.
 template <class T>
   requires detail::Reflected<T> && (!std::is_base_of_v<Object, T>)
 struct FieldCodec<std::shared_ptr<T>> {

@@ -6,7 +6,6 @@
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "world/camera/mian_camera.hpp"
-#include "world/collect/collect_area.hpp"
 #include "world/control/game_control.hpp"
 #include "world/weather/weather_manager.hpp"
 
@@ -22,7 +21,5 @@
 // Monsters (combat).
 [[gnu::weak]] void Monster::showIn() {}
 [[gnu::weak]] void Monster::showOut() {}
-// Collect points (collect).
-[[gnu::weak]] void CollectArea::setDynamic() {}
 // The companion roster (companions): no roster, no companion.
 [[gnu::weak]] engine::GameObject* TeammateManager::getNearestTeammateToTaregt(engine::Vec2) { return nullptr; }
