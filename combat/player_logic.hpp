@@ -7,4 +7,8 @@ class PlayerLogic : public engine::Component {
  public:
   // Ends every debuff on the character.
   void clearBuf();
+
+  // Declared ahead for the opening cut-scene; defined by its owner.
+  // Hides the backpack drawn on the character.
+  void disableBag();
 };

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/common/task_tip_data.hpp"
@@ -123,4 +124,10 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   void stopReturnHome();
   void flushWeatherUI();
   void flushTime();
+
+  // Declared ahead for the opening cut-scene, which stops and restores presses on these
+  // buttons; defined by its owner.
+  engine::Ref<engine::ui::Button> m_minMapBtn;
+  engine::Ref<engine::ui::Button> m_headBut;
+  engine::Ref<engine::ui::Button> m_shopBut;
 };
