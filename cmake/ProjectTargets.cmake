@@ -32,6 +32,8 @@ endfunction()
 # source root.
 function(folder_library)
   cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  # Tools that must know every component of the game (check-content) link this list whole.
+  set_property(GLOBAL APPEND PROPERTY PROJECT_LIBRARIES ${ARG_NAME})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # A folder that so far has only headers.
