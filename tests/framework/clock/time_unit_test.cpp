@@ -161,6 +161,17 @@ TEST_F(TimeUnitTest, SettingTheClockTellsTheTimeStartListeners) {
   EXPECT_EQ(told, 2);
 }
 
+TEST_F(TimeUnitTest, ATimeStartListenerTakenBackIsNotToldAgain) {
+  int kept = 0, taken = 0;
+  clock->addTimeStartListener([&] { ++kept; });
+  const int token = clock->addTimeStartListener([&] { ++taken; });
+  TimeUnit::init();
+  clock->removeTimeStartListener(token);
+  TimeUnit::init();
+  EXPECT_EQ(kept, 2);
+  EXPECT_EQ(taken, 1);
+}
+
 TEST_F(TimeUnitTest, TheClockObjectSurvivesASceneChangeAndStaysSingle) {
   auto* second = engine::createGameObject("timeObject2");
   second->addComponent<TimeUnit>();
@@ -169,6 +180,17 @@ TEST_F(TimeUnitTest, TheClockObjectSurvivesASceneChangeAndStaysSingle) {
   EXPECT_EQ(TimeUnit::s_Instance(), clock);
   EXPECT_NE(app.scene().find("timeObject"), nullptr);
   EXPECT_EQ(app.scene().find("timeObject2"), nullptr);
+}
+
+// A second clock turned away when it wakes must not step the shared game time in the frame
+// before it goes: one second of play is 60 game seconds, not 120.
+TEST_F(TimeUnitTest, ARejectedSecondClockDoesNotStepTheTime) {
+  app.step(1.0f);  // the first clock has started
+  engine::createGameObject("timeObject2")->addComponent<TimeUnit>();
+  const int before = TimeUnit::GameTime.AllTime;
+  seconds(1);
+  EXPECT_EQ(TimeUnit::GameTime.AllTime, before + TimeUnit::kSecondsPerStep);
+  EXPECT_EQ(TimeUnit::s_Instance(), clock);
 }
 
 TEST(TimeUnitTexts, ClockTextsAndDerivedValues) {
