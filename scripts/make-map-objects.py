@@ -73,14 +73,19 @@ def flame(p, cx, base_y, height, width):
 
 
 def torch():
-    """A torch on a wooden post: the flame is what the light hole centres on."""
-    p = Picture(28, 72)
-    p.ellipse(14, 68, 9, 3.5, (30, 24, 18), 0.35)  # its shadow on the ground
-    p.rounded(11, 26, 17, 69, 2, darker(hex_rgb(BARK)))
-    p.rounded(12, 26, 16, 68, 2, hex_rgb(BARK))
-    p.rounded(8, 22, 20, 30, 3, darker(hex_rgb("#4a3a2a")))  # the iron cup
-    p.rounded(9, 23, 19, 29, 3, hex_rgb("#5a4a38"))
-    flame(p, 14, 25, 20, 13)
+    """A torch on a wooden post, about 1.2 units tall: the flame is what the light hole centres
+    on (the map objects set the pivot there)."""
+    k = 1.6  # drawn on a grid of the first sketch, scaled up to stand beside the map's props
+
+    def s(*values):
+        return [v * k for v in values]
+    p = Picture(round(28 * k), round(72 * k))
+    p.ellipse(*s(14, 68, 9, 3.5), (30, 24, 18), 0.35)  # its shadow on the ground
+    p.rounded(*s(11, 26, 17, 69, 2), darker(hex_rgb(BARK)))
+    p.rounded(*s(12, 26, 16, 68, 2), hex_rgb(BARK))
+    p.rounded(*s(8, 22, 20, 30, 3), darker(hex_rgb("#4a3a2a")))  # the iron cup
+    p.rounded(*s(9, 23, 19, 29, 3), hex_rgb("#5a4a38"))
+    flame(p, *s(14, 25, 20, 13))
     write("Sprites/objects/torch", p, {"pivot": [0.5, 0.05]})
 
 
