@@ -233,6 +233,19 @@ struct FieldCodec<T> {
   }
 };
 
+// A reflected record held by a shared pointer (records that several owners share, such as the
+// parameters of a cut-scene command): an object makes a new record, null none.
+template <class T>
+  requires detail::Reflected<T> && (!std::is_base_of_v<Object, T>)
+struct FieldCodec<std::shared_ptr<T>> {
+  static void read(const nlohmann::json& v, std::shared_ptr<T>& out, FieldContext& ctx) {
+    if (v.is_null()) return out.reset();
+    auto record = std::make_shared<T>();
+    FieldCodec<T>::read(v, *record, ctx);
+    out = std::move(record);
+  }
+};
+
 GameObject* findForReference(GameObject* root, std::string_view path);
 Component* firstComponentWhere(GameObject* object, const std::function<bool(Component*)>& match);
 

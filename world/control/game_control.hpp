@@ -12,6 +12,7 @@
 // rules), game_control_shop.cpp (shop grants, weapon upkeep and buffs) and
 // game_control_story.cpp (cinemas, tasks and companion talk).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class Monster;
 class PlayerLogic;
 class TalkOverHead;
 class TaskTrigger;
+class Weapon;
 enum Debuff_type : int;
 
 namespace vorn {
@@ -186,6 +188,9 @@ class GameControl : public vorn::Singleton<GameControl>, public ICheckFrame {
   void createWaterEff();
   void desWaterEff();
   void changeWeatherAudio();
+  // A weapon worn to nothing leaves its slot (unless it can be repaired) and gives its loaded
+  // shots back.
+  void weaponBroken(const std::shared_ptr<Weapon>& weapon);
 
   // ---- Story hand-offs: cinemas, tasks and companion talk (game_control_story.cpp) --------
   CinemaView* showCinema(int idx, CinemaEndListener endcallback = {}, FrameListener choosecallback = {});

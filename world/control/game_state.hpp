@@ -1,7 +1,7 @@
 #pragma once
-// The states of play, and the kinds of the events the game controller hears: what a map
-// trigger announces with "DistanceEvent" ("type") and what a change of the player record
-// announces with "PlayerDataChanged" ("type").
+// The states of play, and the kinds of change of the player record that "PlayerDataChanged"
+// announces ("type"). The kinds of map trigger are the triggers' own (game_event_trigger.hpp).
+#include "world/triggers/game_event_trigger.hpp"
 
 enum Game_State {
   Game_State_none = -1,
@@ -10,26 +10,6 @@ enum Game_State {
   Game_State_runing = 2,
   Game_State_exit = 3,
   Game_State_max = 4,
-};
-
-enum GameEvent_Trigger {
-  GameEvent_Trigger_none = -1,
-  GameEvent_Trigger_workbench = 0,
-  GameEvent_Trigger_mapEntrance = 1,
-  GameEvent_Trigger_cinema = 2,
-  GameEvent_Trigger_task = 3,
-  GameEvent_Trigger_ActionCinema = 4,
-  GameEvent_Trigger_Collect = 5,
-  GameEvent_Trigger_overHeadMsg = 6,
-  GameEvent_Trigger_teammate = 7,
-  GameEvent_Trigger_lihgt = 8,
-  GameEvent_Trigger_saveMapData = 9,
-  GameEvent_Trigger_enableGameObject = 10,
-  GameEvent_Trigger_UINodeEnable = 11,
-  GameEvent_Trigger_teammateTalk = 12,
-  GameEvent_Trigger_TaskCheck = 13,
-  GameEvent_Trigger_Collected = 14,
-  GameEvent_Trigger_max = 15,
 };
 
 enum PlayerEvent_Trigger {

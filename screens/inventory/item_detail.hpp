@@ -1,0 +1,18 @@
+#pragma once
+// What the pick list and the trader screen share of a bag item's detail panel: its icon (with
+// the blueprint frame for a blueprint), name and description ("#" a line break), with the
+// equip buttons hidden; and the slide of a panel from 500 units above its place.
+#include "player/material_base.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace item_detail {
+
+// Fills the children "iconBg/icon", "iconBg/bg", "name", "dis", "btn_equip", "btn_unequip" of bg.
+void draw(engine::GameObject* bg, const MaterialBase& item);
+// Moves the panel from 500 units above its place back to it with the out-back ease.
+void slideIn(engine::GameObject* panel, float seconds, bool realTime);
+
+}  // namespace item_detail
