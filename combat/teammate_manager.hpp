@@ -8,6 +8,10 @@
 
 class TeammateLogic;
 
+namespace engine {
+class GameObject;
+}
+
 class TeammateManager {
  public:
   // Writes the companion file of every recruited companion.
@@ -30,4 +34,7 @@ class TeammateManager {
   static void onActionCinemaEnd();
   // The roster, made on first use.
   static TeammateManager& Instance();
+  // Declared ahead for the map root's choice of a monster's target; defined by its owner.
+  // The companion that follows the player or fights on this map nearest to target; none when none does.
+  static engine::GameObject* getNearestTeammateToTaregt(engine::Vec2 target);
 };

@@ -86,6 +86,13 @@ void CollectView::start() {
   }
   if (m_detailPanel) m_detailPanel->setActive(false);
   if (m_taskTip) m_taskTip->setActive(false);
+  engine::GameObject* root = gameObject();
+  item_detail::bindButton(root, "Canvas/ItemView/btn_collectAll", [this] { keyCollectAll(); });
+  item_detail::bindButton(root, "Canvas/ItemView/btn_exit", [this] { keyExit(); });
+  item_detail::bindButton(root, "Canvas/detail/bg/btn_remove", [this] { keyRemoveMaterial(); });
+  item_detail::bindButton(root, "Canvas/detail/bg/btn_close", [this] { keyExitDetail(); });
+  item_detail::bindButton(root, "Canvas/taskTip/panel/btn_yes", [this] { keyExitFromTask(); });
+  item_detail::bindButton(root, "Canvas/taskTip/panel/btn_no", [this] { noExitFromTask(); });
   reloadData();
   flushPickedItem();
   if (GameView* hud = world_links::hud(); hud && hud->m_moveStick) hud->m_moveStick->setEnabled(false);

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/common/game_data.hpp"
@@ -49,6 +50,14 @@ void slideIn(engine::GameObject* panel, float seconds, bool realTime) {
   const engine::Vec2 at = t.localPosition();
   t.setLocalPosition({at.x, at.y + 500});
   engine::tween::localMove(&t, at, seconds).setEase(engine::Ease::OutBack).setTimeScaleIndependent(realTime).setTarget(panel);
+}
+
+void bindButton(engine::GameObject* root, const char* path, std::function<void()> action) {
+  engine::GameObject* go = root ? root->find(path) : nullptr;
+  auto* button = go ? go->getComponent<engine::ui::Button>() : nullptr;
+  if (!button) return;
+  button->onClick.removeAllListeners();
+  button->onClick.addListener(std::move(action));
 }
 
 }  // namespace item_detail

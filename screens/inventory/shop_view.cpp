@@ -1,6 +1,8 @@
 #include "screens/inventory/shop_view.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/component_registry.hpp"
@@ -110,6 +112,10 @@ void ShopView::start() {
   }
   if (m_detailPanel) m_detailPanel->setActive(false);
   if (m_detailMask) m_detailMask->setActive(false);
+  engine::GameObject* root = gameObject();
+  item_detail::bindButton(root, "Canvas/Body/btn_exit", [this] { keyExit(); });
+  item_detail::bindButton(root, "Canvas/detail/bg/btn_remove", [this] { keyRemoveMaterial(); });
+  item_detail::bindButton(root, "Canvas/detail/bg/btn_close", [this] { keyExitDetail(); });
   flushNpcItem();
   reloadData();
   chooseFirstOffer();
@@ -212,8 +218,15 @@ void ShopView::ChooseItem(int dataIdx, int /*num*/) {
       m_dealMateria = offer;
       break;
     }
-  if (!m_dealMateria || !m_dealBg) return;
+  if (!m_dealMateria) return;
+  drawDealPanel(dataIdx);
+  m_dealNum = 1;
+  stepDown();
+}
+
+void ShopView::drawDealPanel(int dataIdx) {
   engine::GameObject* deal = m_dealBg.get();
+  if (!deal) return;
   write(deal, "needBg/btn/btnBuy/price", std::to_string(m_dealMateria->price));
   if (const auto* record = recordOf(dataIdx)) {
     if (auto* icon = part<engine::ui::Image>(deal, "IconBg/icon")) icon->setSprite(record->m_icon);
@@ -234,7 +247,6 @@ void ShopView::ChooseItem(int dataIdx, int /*num*/) {
     }
     if (r == 1) rowNode->setActive(m_dealMateria->m_need.size() > 3);
   }
-  m_dealNum = 1;
   for (size_t i = 0; i < m_dealMateria->m_need.size() && i < kNeedCells; ++i) {
     engine::GameObject* rowNode = needBg->child(i / 3);
     engine::GameObject* cell = rowNode ? rowNode->child(i % 3) : nullptr;
@@ -256,7 +268,6 @@ void ShopView::ChooseItem(int dataIdx, int /*num*/) {
   bind("num/btnAdd", [this] { stepUp(); });
   bind("btn/btnChange", [this] { BuyItem(); });
   bind("btn/btnBuy", [this] { GoldBuyItem(); });
-  stepDown();
 }
 
 void ShopView::stepDown() {
