@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "combat/player/player_move_state.hpp"
 
 class PlayerLogic : public engine::Component {
  public:
@@ -37,4 +38,17 @@ class PlayerLogic : public engine::Component {
   bool isMoveStateRun() const;
   bool isMoveStateAttack() const;
   bool isInAttack() const;
+  // Declared ahead for the HUD controls the game controller wires when play starts, and for its
+  // reactions to the player record; defined by its owner.
+  void MoveStivkActive();
+  void onStickDrag(engine::Vec2 dir);
+  void MoveStivkDisActive();
+  void AttackStickActive();
+  void AttackCancel();
+  void onAttackStickDrag(engine::Vec2 dir);
+  void setPlayerMoveState(PlayerMoveState state);
+  // The weapon in use changed: the attack is set up again.
+  void equipChanged();
+  // Hides the backpack drawn on the body (a new player has none yet).
+  void disableBag();
 };

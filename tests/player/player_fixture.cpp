@@ -212,6 +212,8 @@ void PlayerTest::TearDown() {
   std::filesystem::remove_all(root_, ec);
 }
 
+void PlayerTest::atHome(bool home) { control->m_curMap = home ? "CaveOut" : "Seaside_01"; }
+
 void PlayerTest::clearBroadcasts() {
   dataChanges_.clear();
   taskChanges_.clear();

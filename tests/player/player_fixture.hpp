@@ -57,7 +57,8 @@ class PlayerTest : public ::testing::Test {
   void clearBroadcasts();
   // Seconds of frame time, one frame a second.
   void seconds(int n);
-  void atHome(bool home) { world_fakes::calls().inHome = home; }
+  // The controller is at home on the home map and in the field on the beach.
+  void atHome(bool home);
   // The slot in use; the slot directories live in a fresh temporary directory.
   std::filesystem::path slot(int i) const;
   void useSlot(int i);

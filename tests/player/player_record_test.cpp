@@ -89,6 +89,8 @@ TEST_F(PlayerRecord, PowerStaysWhereTheDrainDoesNotRun) {
     vorn::Global::m_isInTeach = c.tutorial;
     atHome(c.home);
     startDraining(100);
+    // Fatigue follows the game time since the last rest (the controller's per-frame rule).
+    PlayerData::m_lastSleepTime = TimeUnit::GameTime.AllTime - (c.fatigued ? 3 * TimeUnit::kSecondsPerDay : 0);
     PlayerData::m_isPiLao = c.fatigued;
     PlayerData::curActivedMainTaskIdx = c.mainTask;
     seconds(30);

@@ -36,6 +36,7 @@ class SaveViewScript : public PlayerTest {
     engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
     logSink_ = engine::log::addSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors_ += std::string(line) + "\n";
+      if (line == "start load player") ++playStarts_;  // the game controller's first loading step
     });
   }
   void TearDown() override {
@@ -57,7 +58,7 @@ class SaveViewScript : public PlayerTest {
     PlayerData::resetRecord();
     TimeUnit::GameTime.AllTime = 0;
     vorn::Global::mCurSavePath.clear();
-    world_fakes::calls().initGames = 0;
+    playStarts_ = 0;
   }
 
   static std::optional<PlayerSaveFile> fileIn(int slot) {
@@ -69,6 +70,7 @@ class SaveViewScript : public PlayerTest {
   }
 
   std::string errors_;
+  int playStarts_ = 0;
   int logSink_ = 0;
 };
 
@@ -87,7 +89,7 @@ expect-view ui_view_view_startCinema
   ASSERT_TRUE(fileIn(0).has_value());
   EXPECT_FALSE(fileIn(0)->progress.has_value());
   EXPECT_EQ(vorn::Global::mCurSavePath, vorn::Global::mSavePath[0]);
-  EXPECT_EQ(world_fakes::calls().initGames, 0);
+  EXPECT_EQ(playStarts_, 0);
 
   // Played past the prologue and saved on day 3.
   PlayerData::m_curUnlockMap.push_back(PlayerData::kPrologueEndMap);
@@ -107,7 +109,7 @@ expect-text SaveView/Panel/Slot1/Text Empty slot  空存档
 tap SaveView/Panel/Slot0
 tap SaveView/Panel/Slot0
 )");
-  EXPECT_EQ(world_fakes::calls().initGames, 1);
+  EXPECT_EQ(playStarts_, 1);
   EXPECT_NE(errors_.find("正在加载"), std::string::npos);
   EXPECT_TRUE(PlayerData::isMapUnlocked(PlayerData::kPrologueEndMap));
   EXPECT_EQ(TimeUnit::GameTime.AllTime, 2 * 86400 + 5000);
@@ -168,7 +170,7 @@ expect-view ui_view_dialg_save
 tap SaveView/Panel/Slot1
 expect-view ui_view_dialg_save
 )");
-  EXPECT_EQ(world_fakes::calls().initGames, 0);
+  EXPECT_EQ(playStarts_, 0);
   EXPECT_EQ(errors_.find("正在加载"), std::string::npos);  // a refused load does not block the next
   EXPECT_EQ(fs::file_size(slot(0) / PlayerData::kSaveFileName), complete.size());
 }

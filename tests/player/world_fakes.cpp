@@ -3,7 +3,6 @@
 #include "combat/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "story/teach_npc.hpp"
-#include "world/control/game_control.hpp"
 
 namespace world_fakes {
 
@@ -18,18 +17,6 @@ void reset() { calls() = Calls{}; }
 
 using world_fakes::calls;
 
-bool GameControl::isInHome() { return calls().inHome; }
-void GameControl::InitGame() { ++calls().initGames; }
-// The rest of the controller's steps, so that one exists without the world: only the
-// single-instance bookkeeping is real.
-void GameControl::awake() { Singleton::awake(); }
-void GameControl::start() {}
-void GameControl::onDestroy() { Singleton::onDestroy(); }
-void GameControl::update() {}
-bool GameControl::GoodRepEnable(const vorn::Common::CinemaFrame&) { return false; }
-bool GameControl::BadRepEnable(const vorn::Common::CinemaFrame&) { return false; }
-bool GameControl::ItemEnable(const vorn::Common::CinemaFrame&) { return false; }
-bool GameControl::teammateEnable(int) { return true; }
 void PlayerLogic::clearBuf() { ++calls().debuffClears; }
 void TeammateManager::saveTeammate() { ++calls().teammateSaves; }
 void teachNPC::teachCmp(teachIdx tid) { calls().lessonsTold.push_back(tid); }

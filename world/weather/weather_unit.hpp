@@ -26,4 +26,7 @@ class WeatherUnit {
   // Declared ahead for the action cut-scene step that forces a weather; defined by its owner.
   // Forces wt and restarts the weather's change timer with t game-time units.
   static void setCurrenyWeather(WeatherType wt, float t);
+  // Declared ahead for the start of play; defined by its owner.
+  // Sunny weather and the first change timer.
+  static void WeatherInit();
 };
