@@ -117,7 +117,9 @@ engine::Routine GameControl::loadDynicMap(std::string) {
   }
   if (!saved) showSaveFailed();
   if (m_gameView) m_gameView->flushQuickUseBtn(isInHome());
-  co_await engine::waitUntil([this] { return engine::Time::time() - loadtime >= m_minLoadTime; });
+  // A slow load has used up the least time already: the cover goes in the same frame.
+  auto longEnough = [this] { return engine::Time::time() - loadtime >= m_minLoadTime - 1e-4; };
+  if (!longEnough()) co_await engine::waitUntil(longEnough);
   disLoading();
   mapChangeUnderWay_ = false;
 }
