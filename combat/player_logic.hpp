@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "combat/player/player_move_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "combat/player/player_move_state.hpp"
 
 class PlayerLogic : public engine::Component {
  public:
@@ -21,6 +21,9 @@ class PlayerLogic : public engine::Component {
   void standbykWithCinema(float rotate);
   // Shows the backpack drawn on the character.
   void showBag();
+  // Declared ahead for the opening cut-scene; defined by its owner.
+  // Hides the backpack drawn on the character.
+  void disableBag();
   // Declared ahead for the HUD's weapon switch and its hiding of the controls; defined by its owner.
   // The move speed after a weapon change.
   void setmoveASpeed();
@@ -49,6 +52,4 @@ class PlayerLogic : public engine::Component {
   void setPlayerMoveState(PlayerMoveState state);
   // The weapon in use changed: the attack is set up again.
   void equipChanged();
-  // Hides the backpack drawn on the body (a new player has none yet).
-  void disableBag();
 };

@@ -15,6 +15,10 @@
 
 class GameControl;
 
+class GameView;
+class MapScript;
+class PlayerLogic;
+
 namespace player_test {
 
 // Item ids of the test table.
@@ -57,8 +61,7 @@ class PlayerTest : public ::testing::Test {
   void clearBroadcasts();
   // Seconds of frame time, one frame a second.
   void seconds(int n);
-  // The controller is at home on the home map and in the field on the beach.
-  void atHome(bool home);
+  void atHome(bool home) { world_fakes::calls().inHome = home; }
   // The slot in use; the slot directories live in a fresh temporary directory.
   std::filesystem::path slot(int i) const;
   void useSlot(int i);
@@ -69,7 +72,13 @@ class PlayerTest : public ::testing::Test {
   std::filesystem::path root_;
   std::filesystem::path shippedAssets_;
   TimeUnit* clock = nullptr;
-  GameControl* control = nullptr;
+  // What the record reaches through world_links: the HUD, the player character and the map.
+  struct World {
+    GameView* m_gameView = nullptr;
+    PlayerLogic* m_playerControl = nullptr;
+    MapScript* m_mapScript = nullptr;
+  };
+  World world;
 
  private:
   std::vector<int> dataChanges_, taskChanges_, benches_;

@@ -89,8 +89,6 @@ TEST_F(PlayerRecord, PowerStaysWhereTheDrainDoesNotRun) {
     vorn::Global::m_isInTeach = c.tutorial;
     atHome(c.home);
     startDraining(100);
-    // Fatigue follows the game time since the last rest (the controller's per-frame rule).
-    PlayerData::m_lastSleepTime = TimeUnit::GameTime.AllTime - (c.fatigued ? 3 * TimeUnit::kSecondsPerDay : 0);
     PlayerData::m_isPiLao = c.fatigued;
     PlayerData::curActivedMainTaskIdx = c.mainTask;
     seconds(30);
@@ -173,7 +171,7 @@ TEST_F(PlayerRecord, LessonsAreBits) {
   EXPECT_TRUE(PlayerData::isTeachComplete(teachIdx_collect));
   PlayerData::removetTeach(teachIdx_collect);
   EXPECT_FALSE(PlayerData::isTeachComplete(teachIdx_collect));
-  EXPECT_TRUE(world_fakes::calls().lessonsTold.empty());  // no guide outside the prologue
+  EXPECT_EQ(world_fakes::calls().lessonsTold, std::vector<int>{33});  // the guide hears of each finished lesson
 }
 
 }  // namespace

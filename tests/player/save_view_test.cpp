@@ -28,15 +28,15 @@ class SaveViewScript : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    // The dialog's layouts and pictures come with the game; the maps are the test's own.
-    for (const char* folder : {"Prefabs/view", "ui"})
+    // The dialog's layouts, pictures and the opening film come with the game; the maps are the
+    // test's own.
+    for (const char* folder : {"Prefabs/view", "ui", "Video"})
       fs::copy(shippedAssets_ / "Resources" / folder, root_ / "assets/Resources" / folder, fs::copy_options::recursive);
     app.addService<engine::RenderService>(nullptr);
     app.service<engine::ui::UiService>();
     engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
     logSink_ = engine::log::addSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors_ += std::string(line) + "\n";
-      if (line == "start load player") ++playStarts_;  // the game controller's first loading step
     });
   }
   void TearDown() override {
@@ -58,7 +58,7 @@ class SaveViewScript : public PlayerTest {
     PlayerData::resetRecord();
     TimeUnit::GameTime.AllTime = 0;
     vorn::Global::mCurSavePath.clear();
-    playStarts_ = 0;
+    world_fakes::calls().initGames = 0;
   }
 
   static std::optional<PlayerSaveFile> fileIn(int slot) {
@@ -70,7 +70,6 @@ class SaveViewScript : public PlayerTest {
   }
 
   std::string errors_;
-  int playStarts_ = 0;
   int logSink_ = 0;
 };
 
@@ -89,7 +88,7 @@ expect-view ui_view_view_startCinema
   ASSERT_TRUE(fileIn(0).has_value());
   EXPECT_FALSE(fileIn(0)->progress.has_value());
   EXPECT_EQ(vorn::Global::mCurSavePath, vorn::Global::mSavePath[0]);
-  EXPECT_EQ(playStarts_, 0);
+  EXPECT_EQ(world_fakes::calls().initGames, 0);
 
   // Played past the prologue and saved on day 3.
   PlayerData::m_curUnlockMap.push_back(PlayerData::kPrologueEndMap);
@@ -109,7 +108,7 @@ expect-text SaveView/Panel/Slot1/Text Empty slot  空存档
 tap SaveView/Panel/Slot0
 tap SaveView/Panel/Slot0
 )");
-  EXPECT_EQ(playStarts_, 1);
+  EXPECT_EQ(world_fakes::calls().initGames, 1);
   EXPECT_NE(errors_.find("正在加载"), std::string::npos);
   EXPECT_TRUE(PlayerData::isMapUnlocked(PlayerData::kPrologueEndMap));
   EXPECT_EQ(TimeUnit::GameTime.AllTime, 2 * 86400 + 5000);
@@ -170,7 +169,7 @@ expect-view ui_view_dialg_save
 tap SaveView/Panel/Slot1
 expect-view ui_view_dialg_save
 )");
-  EXPECT_EQ(playStarts_, 0);
+  EXPECT_EQ(world_fakes::calls().initGames, 0);
   EXPECT_EQ(errors_.find("正在加载"), std::string::npos);  // a refused load does not block the next
   EXPECT_EQ(fs::file_size(slot(0) / PlayerData::kSaveFileName), complete.size());
 }

@@ -1,8 +1,6 @@
 #include "tests/player/world_fakes.hpp"
 
-#include "combat/player_logic.hpp"
-#include "combat/teammate_manager.hpp"
-#include "story/teach_npc.hpp"
+#include "player/world_links.hpp"
 
 namespace world_fakes {
 
@@ -11,12 +9,18 @@ Calls& calls() {
   return c;
 }
 
-void reset() { calls() = Calls{}; }
+void reset() {
+  calls() = Calls{};
+  world_links::restoreLinks();
+  world_links::Links& links = world_links::links();
+  links.isInHome = [] { return calls().inHome; };
+  links.clearCharacterDebuffs = [] { ++calls().debuffClears; };
+  links.saveTeammates = [] { ++calls().teammateSaves; };
+  links.startPlay = [] {
+    ++calls().initGames;
+    return true;
+  };
+  links.tellGuide = [](teachIdx tid) { calls().lessonsTold.push_back(tid); };
+}
 
 }  // namespace world_fakes
-
-using world_fakes::calls;
-
-void PlayerLogic::clearBuf() { ++calls().debuffClears; }
-void TeammateManager::saveTeammate() { ++calls().teammateSaves; }
-void teachNPC::teachCmp(teachIdx tid) { calls().lessonsTold.push_back(tid); }

@@ -1,15 +1,16 @@
 #pragma once
-// Stand-ins for the player character, the companion roster and the tutorial guide, which the
-// player record calls: they record what they were asked. (The HUD has placeholders of its own;
-// the game controller is the real one.)
+// Stand-ins for the calls the player record makes of the game controller, the player character,
+// the companion roster and the tutorial guide (world_links): they record what they were asked.
 #include <string>
 #include <vector>
 
 namespace world_fakes {
 
 struct Calls {
+  bool inHome = false;
   int debuffClears = 0;
   int teammateSaves = 0;
+  int initGames = 0;
   std::vector<int> lessonsTold;
 };
 

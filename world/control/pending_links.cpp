@@ -9,8 +9,6 @@
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "world/control/game_control.hpp"
-#include "world/light/light_manager.hpp"
-#include "world/weather/weather_unit.hpp"
 
 namespace {
 
@@ -112,17 +110,3 @@ void pending(const char* operation, const char* owner) {
 [[gnu::weak]] void PlayerLogic::onAttackStickDrag(engine::Vec2) { pending("PlayerLogic.onAttackStickDrag", "combat"); }
 [[gnu::weak]] void PlayerLogic::setPlayerMoveState(PlayerMoveState) { pending("PlayerLogic.setPlayerMoveState", "combat"); }
 [[gnu::weak]] void PlayerLogic::equipChanged() { pending("PlayerLogic.equipChanged", "combat"); }
-[[gnu::weak]] void PlayerLogic::disableBag() { pending("PlayerLogic.disableBag", "combat"); }
-
-// The weather and the darkness (weather).
-[[gnu::weak]] void WeatherUnit::WeatherInit() { pending("WeatherUnit.WeatherInit", "weather"); }
-[[gnu::weak]] void LightManager::init() { pending("LightManager.init", "weather"); }
-[[gnu::weak]] void LightManager::closeDarekEft() { pending("LightManager.closeDarekEft", "weather"); }
-[[gnu::weak]] void LightManager::resumeDarkEft() { pending("LightManager.resumeDarkEft", "weather"); }
-[[gnu::weak]] void LightManager::addLightPoing(engine::GameObject*, int) { pending("LightManager.addLightPoing", "weather"); }
-[[gnu::weak]] void LightManager::removeLightPoing(const engine::GameObject*) {
-  pending("LightManager.removeLightPoing", "weather");
-}
-[[gnu::weak]] void LightManager::removeLighPoingById(const std::string&) {
-  pending("LightManager.removeLighPoingById", "weather");
-}
