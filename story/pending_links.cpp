@@ -5,18 +5,11 @@
 #include "combat/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "story/teach_npc.hpp"
-#include "world/maps/map_script.hpp"
 #include "world/weather/weather_unit.hpp"
 
 namespace {
 void notYet(const char* what) { engine::log::warning(what, ": not written yet"); }
 }  // namespace
-
-// The maps code.
-[[gnu::weak]] bool MapScript::cheackTaskTriggerEnable(int) { return true; }
-[[gnu::weak]] bool MapScript::cheackCinemaTriggerEnable(int) { return true; }
-[[gnu::weak]] void MapScript::rmoveCinemaTrigger(int) { notYet("MapScript.rmoveCinemaTrigger"); }
-[[gnu::weak]] void MapScript::saveMapData() { notYet("MapScript.saveMapData"); }
 
 // The weather code.
 [[gnu::weak]] void WeatherUnit::setCurrenyWeather(WeatherType, float) { notYet("WeatherUnit.setCurrenyWeather"); }
