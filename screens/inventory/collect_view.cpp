@@ -26,6 +26,7 @@
 #include "screens/hud/game_view.hpp"
 #include "screens/inventory/bag_grid.hpp"
 #include "screens/inventory/item_detail.hpp"
+#include "story/guid_view.hpp"
 
 using vorn::BroadcastCenter;
 using vorn::Common::GameData;
@@ -285,6 +286,17 @@ void CollectView::teachCollect() {
   panel->transform().setLocalPosition({0, 0});
   panel->transform().setLocalScale({1, 1});
   mTeachPanel = panel;
+  auto* guide = panel->getComponent<GuidView>();
+  engine::GameObject* target = canvas->find("ItemView/btn_collectAll");
+  if (!guide || !target) return engine::log::error("CollectView: the collect lesson has nothing to point at");
+  guide->setTargetObject(target, canvas->getComponent<engine::ui::RectTransform>(), true, false);
+  if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
+  guide->setMaskColor({0, 0, 0, 0});
+  engine::Ref<GuidView> pointer(guide);
+  bindMethod("updateTeachClip", [pointer] {
+    if (pointer) pointer->updateClip();
+  });
+  invoke("updateTeachClip", 0.45f);
 }
 
 // ---- the bag item's detail panel and discard -------------------------------------------------
