@@ -94,6 +94,7 @@ void CollectTest::SetUp() {
   control->m_curMap = "Seaside_01";
   control->m_gameView = engine::createGameObject("hud")->addComponent<GameView>();
   control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
+  MapScript::clearCachedMapData();  // each test is a fresh process as far as map states go
   map = engine::createGameObject("map")->addComponent<MapScript>();
   map->m_PlayerRole = control->m_playerControl->gameObject();
   control->m_mapScript = map;
