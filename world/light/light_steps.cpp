@@ -2,10 +2,13 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/script/script.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "world/light/dark_effect.hpp"
 #include "world/light/light_manager.hpp"
+#include "world/light/light_point_2d.hpp"
 
 namespace {
 
@@ -48,8 +51,29 @@ void expectLightHoles(Context& ctx) {
   if (static_cast<int>(dark->_items.size()) != want) ctx.fail("there are " + std::to_string(dark->_items.size()) + " light holes");
 }
 
+// "night-view": the darkness opened as play opens it on a field map, at the strength the hour
+// gives, for a look at a map loaded on its own.
+void nightView(Context& ctx) {
+  LightManager::init();
+  LightManager::resumeDarkEft();
+  LightManager::setDarkEftByTime();
+  if (!pass(ctx)) return;
+  ctx.frames(1);
+}
+
+// "light-up torch_1": the light point's hole, as the game controller adds it when the player
+// comes near (for a map looked at without a player).
+void lightUp(Context& ctx) {
+  engine::GameObject* o = engine::Scene::current().find(ctx.argument());
+  LightPoint2D* point = o ? o->getComponent<LightPoint2D>() : nullptr;
+  if (!point) return ctx.fail("no light point '" + ctx.argument() + "'");
+  LightManager::addLightPoing(o, point->lightRadius());
+}
+
 }  // namespace
 
+ENGINE_SCRIPT_STEP("night-view", "", nightView)
+ENGINE_SCRIPT_STEP("light-up", "NamePath", lightUp)
 ENGINE_SCRIPT_STEP("game-time", "HH:MM", gameTime)
 ENGINE_SCRIPT_STEP("expect-darkness", "ALPHA [TOLERANCE]", expectDarkness)
 ENGINE_SCRIPT_STEP("expect-light-holes", "COUNT", expectLightHoles)

@@ -61,8 +61,17 @@ void expectWeatherShown(Context& ctx) {
   if (ctx.argument() != (shown ? "shown" : "hidden")) ctx.fail(std::string("the weather picture is ") + (shown ? "shown" : "hidden"));
 }
 
+// "weather-picture ran_": the picture asked for a weather by its prefix, as the HUD asks it
+// ("" for clear skies), for a map looked at without the HUD.
+void weatherPicture(Context& ctx) {
+  WeatherManager* picture = WeatherManager::_Instance();
+  if (!picture) return ctx.fail("the scene has no weather picture");
+  picture->changeWeather(ctx.argument());
+}
+
 }  // namespace
 
 ENGINE_SCRIPT_STEP("weather", "NAME [SECONDS]", weather)
+ENGINE_SCRIPT_STEP("weather-picture", "PREFIX", weatherPicture)
 ENGINE_SCRIPT_STEP("expect-weather", "NAME", expectWeather)
 ENGINE_SCRIPT_STEP("expect-weather-picture", "shown|hidden", expectWeatherShown)
