@@ -70,6 +70,7 @@ TEST_F(MapOpenListenerTest, EachActionRunsWhenItsMapOpensAndEachListenerTakesIts
   EXPECT_FALSE(active.listener->isListener);  // ...deaf from now on
   EXPECT_FALSE(hide.self->activeSelf());
   EXPECT_FALSE(hide.listener->isListener);
+  EXPECT_TRUE(gone.self->isDestroyQueued());
   app.step(0.02f);
   int listeners = 0;
   for (size_t i = 0; i < app.scene().rootCount(); ++i)
