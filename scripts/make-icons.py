@@ -3,7 +3,8 @@
 (scripts/artkit: flat shapes, a soft darker rim, one highlight tone, the light from the top
 left): an icon of 64 x 64 for every item id of the item tables ("ui/item/item_<id>"), the shop
 goods ("ui/shop/shop_<id>", 128 x 128) and every level of the four workbenches ("ui/bench/...":
-a 256 x 192 picture and a 64 x 64 icon), each level sturdier than the last. SVG rendered by rsvg-convert; the output is committed.
+a 256 x 192 picture and a 64 x 64 icon), each level sturdier than the last, the weapons held in
+the player's hand ("weapons/<spineimg>") and the markers the code shows in the world. SVG rendered by rsvg-convert; the output is committed.
 
 An item added to the tables needs one line in ITEMS below: its id and its drawing, most often
 one of the families (`potion(colour)`, `can(colour)`, `ore(colour)`, `meat(colour)`,
@@ -1093,6 +1094,22 @@ def weapon_pictures():
     return found
 
 
+# ---- markers the code shows in the world ----------------------------------------------------------------------
+
+
+def loot_marker(s):
+    """Over a fallen monster that has something to take: a tied sack and a glint."""
+    s.shadow(32, 56, 18, 3)
+    s.lit(smooth([(16, 54), (14, 38), (22, 26), (42, 26), (50, 38), (48, 54)], tension=0.4), "#c8a468", offset=(3, 2))
+    s.lit(poly([(24, 26), (28, 16), (36, 16), (40, 26)]), "#b08a50", offset=(1, 1))
+    s.stroke([(24, 24), (40, 24)], P.RED, 3)
+    s.shape(poly([(48, 4), (51, 13), (60, 16), (51, 19), (48, 28), (45, 19), (36, 16), (45, 13)]), P.GOLD,
+            rim=shade(P.GOLD, 0.35), rim_width=1.2)
+
+
+MARKERS = {"ui/common/battle/battle_bg_21": loot_marker}
+
+
 # ---- writing ------------------------------------------------------------------------------------------------------
 
 
@@ -1123,6 +1140,10 @@ def main():
             for path in paths:
                 held_picture(item, path)
     if not only:
+        for path, draw in MARKERS.items():
+            s = Icon()
+            draw(s)
+            write(path, s)
         for good, path in sorted(shop_goods().items()):
             write(path, shop_picture(good))
         for name, level, picture, icon in bench_paths():

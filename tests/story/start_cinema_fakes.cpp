@@ -1,8 +1,6 @@
 #include "tests/story/start_cinema_fakes.hpp"
 
 #include "combat/player_logic.hpp"
-#include "world/control/game_control.hpp"
-#include "world/light/light_manager.hpp"
 
 namespace start_cinema_fakes {
 
@@ -13,8 +11,4 @@ Calls& calls() {
 
 }  // namespace start_cinema_fakes
 
-using start_cinema_fakes::calls;
-
-void GameControl::InitGame() { ++calls().initGames; }
-void PlayerLogic::disableBag() { ++calls().bagsHidden; }
-void LightManager::clearByteach() { ++calls().lightsCleared; }
+void PlayerLogic::disableBag() { ++start_cinema_fakes::calls().bagsHidden; }

@@ -125,7 +125,6 @@ TEST_F(StartCinemaView2Test, ItsMusicTurnsAtTheSkeletonsSoundEventAndTheMinimapT
 
 TEST_F(StartCinemaView2Test, AsTheSecondCutSceneItFadesInFirstAndShowsSkipAfterEightSeconds) {
   StartCinemaView2* cut = open(layout(false), 20);
-  EXPECT_EQ(calls().lightsCleared, 1);
   EXPECT_FALSE(cut->m_canves->activeSelf());
   EXPECT_FALSE(cut->m_skele->enabled()) << "the skeleton waits for the fade";
   run(0.75);

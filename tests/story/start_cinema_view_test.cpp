@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -17,12 +19,12 @@
 #include "framework/core/global.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
-#include "tests/story/start_cinema_fakes.hpp"
-#include "world/control/game_control.hpp"
 
 namespace {
 
-using start_cinema_fakes::calls;
+// Without a game controller in the scene, each start of play is one error line saying so: the
+// count of those lines is the count of starts.
+constexpr const char* kStart = "StartCinemaView: no game controller to start play";
 
 // A view over the film `clip` (played only when `plays`), with the given subtitles.
 std::string layout(const std::string& clip, bool plays, bool first, const std::string& subtitles) {
@@ -43,13 +45,11 @@ class StartCinemaViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     null = &engine::NullMixer::install();
-    calls() = {};
     vorn::Global::m_curLanguage = vorn::res_Location_en;
     errors = engine::log::addSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errorLines.emplace_back(line);
     });
     engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
-    engine::createGameObject("GameControl")->addComponent<GameControl>();
     auto* camera = engine::createGameObject("Main Camera");
     AudioManager::m_defaultPlayer = camera->addComponent<engine::AudioSource>();
   }
@@ -68,6 +68,7 @@ class StartCinemaViewTest : public ::testing::Test {
     view->cmpletelistener.add([this] { ++handlers; });
     return view;
   }
+  int starts() const { return static_cast<int>(std::count(errorLines.begin(), errorLines.end(), kStart)); }
   std::string line(StartCinemaView* view) { return view->m_textContent ? view->m_textContent->text() : "?"; }
   // Runs the frames up to the film's second `t`.
   void until(double t) {
@@ -136,10 +137,11 @@ TEST_F(StartCinemaViewTest, LinesAndTimesOfDifferentCountsShowNoSubtitleButTheFi
   until(0.1);
   ASSERT_EQ(errorLines.size(), 1u);
   EXPECT_EQ(errorLines[0], "m_strMsg.Count!=m_strMsgStartTime.Length");
+  errorLines.clear();
   until(0.6);
   EXPECT_EQ(line(view), "");
   until(1.5);
-  EXPECT_EQ(calls().initGames, 1) << "the film still ends and starts play";
+  EXPECT_EQ(starts(), 1) << "the film still ends and starts play";
 }
 
 TEST_F(StartCinemaViewTest, TheFirstFilmsMusicPlaysOnce) {
@@ -155,9 +157,9 @@ TEST_F(StartCinemaViewTest, TheEndOfTheFirstFilmStartsPlayOnceAndClosesTheView) 
   StartCinemaView* view = open(layout("Video/tiny", true, true, kThreeLines));
   engine::Ref<engine::GameObject> object = view->gameObject();
   until(0.9);
-  EXPECT_EQ(calls().initGames, 0);
+  EXPECT_EQ(starts(), 0);
   until(1.2);
-  EXPECT_EQ(calls().initGames, 1);
+  EXPECT_EQ(starts(), 1);
   EXPECT_EQ(handlers, 1);
   EXPECT_FALSE(object) << "the view is closed";
 }
@@ -167,12 +169,12 @@ TEST_F(StartCinemaViewTest, SkippingTheFirstFilmStartsPlayAtOnceAndTheFilmsEndDo
   StartCinemaView* view = open(layout("Video/tiny", true, true, kThreeLines));
   until(0.3);
   view->Skip();
-  EXPECT_EQ(calls().initGames, 1);
+  EXPECT_EQ(starts(), 1);
   // A second tap and the film's own end in the same frame change nothing.
   view->Skip();
   view->finish();
   until(2.0);
-  EXPECT_EQ(calls().initGames, 1);
+  EXPECT_EQ(starts(), 1);
   EXPECT_EQ(handlers, 1);
 }
 
@@ -184,15 +186,15 @@ TEST_F(StartCinemaViewTest, TheSecondFilmOnlyTellsItsOpenerOnce) {
   until(1.5);
   view->Skip();
   EXPECT_EQ(handlers, 1);
-  EXPECT_EQ(calls().initGames, 0);
+  EXPECT_EQ(starts(), 0);
   EXPECT_FALSE(view->gameObject()->isDestroyQueued()) << "its opener removes it";
 }
 
 TEST_F(StartCinemaViewTest, AFilmThatCannotBePlayedEndsAtOnce) {
   open(layout("Video/none", true, true, kThreeLines));
   until(0.1);
-  EXPECT_EQ(calls().initGames, 1);
-  EXPECT_FALSE(errorLines.empty());
+  EXPECT_EQ(starts(), 1);
+  EXPECT_EQ(errorLines.size(), 2u) << "the film's error, then the start";
 }
 
 }  // namespace
