@@ -8,7 +8,6 @@
 #include "framework/services/audio_manager.hpp"
 #include "framework/services/talking_data_sdk.hpp"
 #include "framework/ui/ui_manager.hpp"
-#include "story/start_cinema_subtitles.hpp"
 #include "world/control/game_control.hpp"
 
 namespace {
@@ -20,14 +19,7 @@ void analytics(const char* event) {
 }  // namespace
 
 void StartCinemaView::reflect(engine::Fields<StartCinemaView>& f) {
-  f.inherit<BaseUI>()
-      .add("m_isfirst", &StartCinemaView::m_isfirst)
-      .add("m_strMsg_ch", &StartCinemaView::m_strMsg_ch)
-      .add("m_strMsg_en", &StartCinemaView::m_strMsg_en)
-      .add("m_strMsgStartTime", &StartCinemaView::m_strMsgStartTime)
-      .add("m_strStayTime", &StartCinemaView::m_strStayTime)
-      .add("m_textContent", &StartCinemaView::m_textContent)
-      .add("m_skipBut", &StartCinemaView::m_skipBut);
+  f.inherit<BaseUI>().inherit<StartCinemaSubtitles>().add("m_skipBut", &StartCinemaView::m_skipBut);
 }
 
 void StartCinemaView::awake() {
@@ -50,23 +42,21 @@ void StartCinemaView::start() {
   AudioManager::playMusic(AudioManager::m_defaultPlayer.get(), m_isfirst ? "open_story" : "open_story2");
   // The film's music is heard once, with the film.
   if (engine::AudioSource* music = AudioManager::m_defaultPlayer.get()) music->setLoop(false);
-  m_strIdex = -1;
-  m_strMsg = scheduleStartCinemaSubtitles(*this, m_strMsg_ch, m_strMsg_en, m_strMsgStartTime);
+  scheduleSubtitles(*this);
 }
 
 void StartCinemaView::showText() {
   cancelInvoke("disText");
-  if (m_strIdex + 1 >= static_cast<int>(m_strMsg.size())) return;
-  ++m_strIdex;
+  const std::string* subtitle = nextSubtitle();
+  if (!subtitle) return;
   engine::ui::Text* line = m_textContent.get();
-  if (!line) return;
   m_typing.kill();
   line->setText("");
   line->setColor(engine::Color::white());
   line->setSupportRichText(true);
-  m_typing = engine::tween::typeText([line](const std::string& text) { line->setText(text); }, "",
-                                     m_strMsg[static_cast<size_t>(m_strIdex)], 1.5f, true)
-                 .setTarget(line);
+  m_typing =
+      engine::tween::typeText([line](const std::string& text) { line->setText(text); }, "", *subtitle, 1.5f, true)
+          .setTarget(line);
   if (m_strStayTime > 0) invoke("disText", m_strStayTime);
 }
 

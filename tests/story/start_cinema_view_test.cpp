@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -30,7 +29,8 @@ constexpr const char* kStart = "StartCinemaView: no game controller to start pla
 std::string layout(const std::string& clip, bool plays, bool first, const std::string& subtitles) {
   return R"({"name": "Film", "components": [{"type": "RectTransform", "sizeDelta": [960, 540]}, {"type": "Canvas"},
       {"type": "StartCinemaView", "m_isfirst": )" +
-         std::string(first ? "true" : "false") + R"(, "m_textContent": "Line", "m_skipBut": "Skip", )" + subtitles + R"(}],
+         std::string(first ? "true" : "false") + R"(, "m_textContent": "Line", "m_skipBut": "Skip", )" + subtitles +
+         R"(}],
     "children": [
       {"name": "VideoPlayer", "components": [{"type": "RectTransform"}, {"type": "VideoPlayer", "clip": ")" +
          clip + R"(", "playOnAwake": )" + (plays ? "true" : "false") + R"(}]},
@@ -94,8 +94,15 @@ TEST_F(StartCinemaViewTest, SubtitlesAreTypedAtTheirTimeAndClearedAfterTheirStay
     std::string shown;
     int index;
   };
-  for (const Case& c : std::vector<Case>{{0.9, "", -1}, {2.6, "one", 0}, {3.9, "one", 0}, {4.1, "", 0},
-                                         {6.6, "two", 1}, {8.1, "", 1}, {10.6, "three", 2}, {12.1, "", 2}, {14.0, "", 2}}) {
+  for (const Case& c : std::vector<Case>{{0.9, "", -1},
+                                         {2.6, "one", 0},
+                                         {3.9, "one", 0},
+                                         {4.1, "", 0},
+                                         {6.6, "two", 1},
+                                         {8.1, "", 1},
+                                         {10.6, "three", 2},
+                                         {12.1, "", 2},
+                                         {14.0, "", 2}}) {
     until(c.at);
     EXPECT_EQ(line(view), c.shown) << "at " << c.at;
     EXPECT_EQ(view->m_strIdex, c.index) << "at " << c.at;
@@ -104,16 +111,16 @@ TEST_F(StartCinemaViewTest, SubtitlesAreTypedAtTheirTimeAndClearedAfterTheirStay
 
 TEST_F(StartCinemaViewTest, WithoutAStayEachSubtitleStaysUntilTheNext) {
   StartCinemaView* view = open(layout("Video/none", false, true, kThreeLines + R"(, "m_strStayTime": 0)"));
-  for (auto [at, shown] : std::vector<std::pair<double, std::string>>{{2.6, "one"}, {4.9, "one"}, {6.6, "two"},
-                                                                        {8.9, "two"}, {10.6, "three"}, {30, "three"}}) {
+  for (auto [at, shown] : std::vector<std::pair<double, std::string>>{
+           {2.6, "one"}, {4.9, "one"}, {6.6, "two"}, {8.9, "two"}, {10.6, "three"}, {30, "three"}}) {
     until(at);
     EXPECT_EQ(line(view), shown) << "at " << at;
   }
 }
 
 TEST_F(StartCinemaViewTest, ASubtitleIsTypedOutOverASecondAndAHalf) {
-  StartCinemaView* view = open(layout("Video/none", false, true,
-                                      R"("m_strMsg_en": ["abcdefghij"], "m_strMsgStartTime": [0.5])"));
+  StartCinemaView* view =
+      open(layout("Video/none", false, true, R"("m_strMsg_en": ["abcdefghij"], "m_strMsgStartTime": [0.5])"));
   until(1.3);
   const std::string partway = line(view);
   EXPECT_FALSE(partway.empty());
@@ -132,8 +139,8 @@ TEST_F(StartCinemaViewTest, ChineseIsShownForEveryLanguageButEnglish) {
 
 TEST_F(StartCinemaViewTest, LinesAndTimesOfDifferentCountsShowNoSubtitleButTheFilmGoesOn) {
   engine::paths::setAssetsRoot("tests/engine/video/fixture");
-  StartCinemaView* view = open(layout("Video/tiny", true, true,
-                                      R"("m_strMsg_en": ["one", "two"], "m_strMsgStartTime": [0.2])"));
+  StartCinemaView* view =
+      open(layout("Video/tiny", true, true, R"("m_strMsg_en": ["one", "two"], "m_strMsgStartTime": [0.2])"));
   until(0.1);
   ASSERT_EQ(errorLines.size(), 1u);
   EXPECT_EQ(errorLines[0], "m_strMsg.Count!=m_strMsgStartTime.Length");
