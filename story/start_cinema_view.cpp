@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/video/video_player.hpp"
@@ -74,6 +75,9 @@ void StartCinemaView::finish() {
   cmpletelistener.invoke();
   if (!m_isfirst) {
     analytics("new_guid7_donghua2jieshu");
+    // An opener that copied the film without a handler (the end of a dialogue cinema) would
+    // leave its last picture over the game for good: the film goes when no handler took it.
+    if (!gameObject()->isDestroyQueued()) engine::destroy(gameObject());
     return;
   }
   analytics("guid_new_start");
@@ -86,8 +90,9 @@ void StartCinemaView::finish() {
 }
 
 void StartCinemaView::onDisable() {
-  // No clip of this name ships: the music of the film just ends.
-  AudioManager::playMusic(AudioManager::m_defaultPlayer.get(), "111");
+  // No clip of this name ships: the music of the film just ends. When the scene closes the
+  // camera's player may be gone before the view, and there is no music to end.
+  if (engine::AudioSource* music = AudioManager::m_defaultPlayer.get()) AudioManager::playMusic(music, "111");
 }
 
 ENGINE_COMPONENT(StartCinemaView)

@@ -1,8 +1,8 @@
 #pragma once
 // The opening film with its timed subtitles and music. As the first film (view 15, opened by
 // the save-slot screen for a new game) its end or skip starts play; as the second film (on the
-// layout "Prefabs/view/StartCinemaView2", copied into the scene by the prologue's end) it only
-// calls the handlers its opener added, and the opener removes it.
+// layout "Prefabs/view/StartCinemaView2", copied into the scene by the prologue's end) it
+// calls the handlers its opener added, and goes unless a handler removed it already.
 //
 // The film plays on the child "VideoPlayer"; its end finishes the view. Finishing happens once:
 // a skip tap and the film's end in the same moment, or two taps, start play a single time.

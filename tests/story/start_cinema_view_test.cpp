@@ -185,16 +185,28 @@ TEST_F(StartCinemaViewTest, SkippingTheFirstFilmStartsPlayAtOnceAndTheFilmsEndDo
   EXPECT_EQ(handlers, 1);
 }
 
-TEST_F(StartCinemaViewTest, TheSecondFilmOnlyTellsItsOpenerOnce) {
+TEST_F(StartCinemaViewTest, TheSecondFilmTellsItsOpenerOnceAndGoes) {
   engine::paths::setAssetsRoot("tests/engine/video/fixture");
   StartCinemaView* view = open(layout("Video/tiny", true, false, kThreeLines));
+  engine::Ref<engine::GameObject> object = view->gameObject();
   app.step(0.05f);
   EXPECT_EQ(null->starts().front().clip, "Video/tiny#sound");
   until(1.5);
-  view->Skip();
   EXPECT_EQ(handlers, 1);
-  EXPECT_EQ(starts(), 0);
-  EXPECT_FALSE(view->gameObject()->isDestroyQueued()) << "its opener removes it";
+  EXPECT_EQ(starts(), 0) << "only the first film starts play";
+  EXPECT_FALSE(object) << "no handler removed it, so it went by itself";
+}
+
+TEST_F(StartCinemaViewTest, AnOpenerMayRemoveTheSecondFilmInItsHandler) {
+  engine::paths::setAssetsRoot("tests/engine/video/fixture");
+  StartCinemaView* view = open(layout("Video/tiny", true, false, kThreeLines));
+  engine::Ref<engine::GameObject> object = view->gameObject();
+  view->cmpletelistener.add([&] { engine::destroy(object.get()); });
+  view->Skip();
+  view->Skip();
+  app.step(0.05f);
+  EXPECT_EQ(handlers, 1);
+  EXPECT_FALSE(object);
 }
 
 TEST_F(StartCinemaViewTest, AFilmThatCannotBePlayedEndsAtOnce) {
