@@ -28,13 +28,10 @@ class SaveViewScript : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    // The dialog's layouts and pictures come with the game; the maps are the test's own, and so
-    // is the opening film's view: a plain view, since the film is the story's and these tests
-    // are the slots'.
-    for (const char* folder : {"Prefabs/view", "ui"})
+    // The dialog's layouts, pictures and the opening film come with the game; the maps are the
+    // test's own.
+    for (const char* folder : {"Prefabs/view", "ui", "Video"})
       fs::copy(shippedAssets_ / "Resources" / folder, root_ / "assets/Resources" / folder, fs::copy_options::recursive);
-    std::ofstream(root_ / "assets/Resources/Prefabs/view/StartCinemaView.prefab.json")
-        << R"({"name": "StartCinemaView", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "BaseUI"}]})";
     app.addService<engine::RenderService>(nullptr);
     app.service<engine::ui::UiService>();
     engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
