@@ -176,6 +176,12 @@ def ore(colour):
     return draw
 
 
+def iron_ore(s):
+    ore(P.SLATE)(s)
+    for a, b in (((20, 40), (30, 34)), ((34, 24), (44, 30)), ((28, 46), (40, 44))):
+        s.line([a, b], P.RUST, 3)
+
+
 def meat(colour):
     def draw(s):
         s.shadow(32, 54, 22, 4)
@@ -540,6 +546,14 @@ def long_gun(s, body=RUBBER, stock=WOOD, barrel_len=50, scope=False, pump=False)
             s.fill(circle(38, 21.5, 2), P.SPARK)
 
 
+def pickaxe(s):
+    with diagonal(s):
+        s.shadow(32, 42, 24, 3)
+        handle(s, 4, 54, w=6, colour="#c8a468")
+        s.lit(smooth([(44, 32), (40, 16), (50, 6), (56, 30), (62, 54), (52, 44), (50, 32)], tension=0.35), P.IRON,
+              offset=(2, 2))
+
+
 def hammer(s):
     with diagonal(s):
         s.shadow(32, 42, 24, 3)
@@ -842,6 +856,8 @@ ITEMS = {
     216: blueprint(190), 217: blueprint(191), 218: blueprint(192), 219: blueprint(193),
     # Special items.
     241: pass_card, 285: radio_part, 71: boat_key,
+    # Collecting, fishing and trading.
+    300: pickaxe, 301: iron_ore, 302: lambda s: fish(s, body="#d8a8a0"),
 }
 
 
@@ -1083,14 +1099,19 @@ def held_picture(item, path):
 
 
 def weapon_pictures():
-    """id -> picture path of every weapon whose table entry names one."""
+    """picture path -> the weapon drawn in it, for every picture a weapon's table entry names. A
+    picture several weapons share ("w_42" for the fire axe and the pickaxe) is drawn once, after
+    the weapon it is named after when there is one."""
     found = {}
     for table in TABLES:
         with open(table, encoding="utf-8") as f:
             text = f.read()
         for m in re.finditer(r'<Item\b[^>]*\bID="(\d+)"[^>]*>\s*<data\b[^>]*\bspineimg="([^"]+)"', text):
+            item = int(m.group(1))
             for img in m.group(2).split(","):
-                found.setdefault(int(m.group(1)), []).append("weapons/" + img)
+                path = "weapons/" + img
+                if path not in found or img == "w_%d" % item:
+                    found[path] = item
     return found
 
 
@@ -1132,13 +1153,12 @@ def main():
         ITEMS[item](s)
         write(path, s)
     weapons = weapon_pictures()
-    unheld = sorted(i for i in weapons if i not in HELD)
+    unheld = sorted({i for i in weapons.values() if i not in HELD})
     if unheld:
         raise SystemExit("no size for the weapons %s in the hand: add them to HELD in %s" % (unheld, sys.argv[0]))
-    for item, paths in sorted(weapons.items()):
+    for path, item in sorted(weapons.items()):
         if not only or item in only:
-            for path in paths:
-                held_picture(item, path)
+            held_picture(item, path)
     if not only:
         for path, draw in MARKERS.items():
             s = Icon()

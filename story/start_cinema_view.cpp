@@ -29,6 +29,8 @@ void StartCinemaView::awake() {
   analytics(m_isfirst ? "video_start_1" : "video_start_2");
   engine::GameObject* film = Find(gameObject(), "VideoPlayer", false);
   if (auto* player = film ? film->getComponent<engine::VideoPlayer>() : nullptr) {
+    // The film's own sound (the storm, the sea) follows the options' sound switch and volume.
+    player->setVolume(AudioManager::m_soundEnable ? AudioManager::m_soundVolume : 0.0f);
     player->loopPointReached.addListener([this](engine::VideoPlayer&) { finish(); });
   } else {
     engine::log::error(gameObject()->name(), ": no film on the child \"VideoPlayer\"; only the skip button ends it");

@@ -209,6 +209,18 @@ TEST_F(StartCinemaViewTest, AnOpenerMayRemoveTheSecondFilmInItsHandler) {
   EXPECT_FALSE(object);
 }
 
+TEST_F(StartCinemaViewTest, TheFilmsSoundFollowsTheSoundSwitch) {
+  engine::paths::setAssetsRoot("tests/engine/video/fixture");
+  AudioManager::m_soundEnable = false;
+  open(layout("Video/tiny", true, true, kThreeLines));
+  AudioManager::m_soundEnable = true;
+  float volume = -1;
+  for (const auto& e : null->events())
+    if (e.clip == "Video/tiny#sound" && (e.kind == engine::MixerEvent::Kind::Start || e.kind == engine::MixerEvent::Kind::Volume))
+      volume = e.volume;
+  EXPECT_EQ(volume, 0.0f);
+}
+
 TEST_F(StartCinemaViewTest, AFilmThatCannotBePlayedEndsAtOnce) {
   open(layout("Video/none", true, true, kThreeLines));
   until(0.1);
