@@ -145,7 +145,7 @@ def humanoid(name, o, fighter=None, root=None):
     pack on the back. fighter None (a trader, a villager), "melee" or "ranged" chooses the attack.
 
     Animations: standby, idle, walk, run, talk, hurt, die; fighters also attack (the melee ones
-    as Melee1Atk1 and Melee1Atk2 too, with Melee1Standby and Melee1Walk). Events: "attacking"
+    as Melee1Atk1 and Melee1Atk2 too, with defense, Melee1Standby and Melee1Walk). Events: "attacking"
     (the attack zone "atk"), "hit", "shoot" (the bone "shoot_point"), "playsound" (its sound)."""
     c = Character(name, **({"root": root} if root else {}))
     c.event("attacking", string="atk")
@@ -210,6 +210,11 @@ def humanoid(name, o, fighter=None, root=None):
                 "arm_r": {"rotate": pose_keys((0, 0), (strike * 0.7, wind), (strike, 50, "out"), (0.7, 0, "smooth"))}},
                 events=[(strike, "attacking", None), (strike, "hit", None), (strike, "playsound", "au_RoleAttack")])
         c.alias("attack", "Melee1Atk1")
+        # Guarding: both arms up across the face, the body braced.
+        c.animation("defense", 0.6, bones={
+            "arm_l": {"rotate": pose_keys((0, 0), (0.15, -35, "out"), (0.45, -35), (0.6, 0, "smooth"))},
+            "arm_r": {"rotate": pose_keys((0, 0), (0.15, 35, "out"), (0.45, 35), (0.6, 0, "smooth"))},
+            "torso": {"scale": pose_keys((0, 1, 1), (0.15, 1.04, 0.94, "out"), (0.6, 1, 1, "smooth"))}})
         c.alias("Melee1Standby", "standby")
         c.alias("Melee1Walk", "walk")
     elif fighter == "ranged":
