@@ -216,7 +216,7 @@ def villager():
     c = Character("villager")
     c.event("attacking", string="atk")
     c.event("hit")
-    c.event("shoot", string="shoot_point,Prefabs/arrow/player_arrow_103")
+    c.event("shoot", string="shoot_point")
     c.event("playsound")
     c.bone("root")
     c.bone("torso", "root")

@@ -11,6 +11,4 @@ Calls& calls() {
 
 }  // namespace start_cinema_fakes
 
-using start_cinema_fakes::calls;
-
-void PlayerLogic::disableBag() { ++calls().bagsHidden; }
+void PlayerLogic::disableBag() { ++start_cinema_fakes::calls().bagsHidden; }
