@@ -1,6 +1,6 @@
 #include "player/player_data.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/talking_data_sdk.hpp"

@@ -1,6 +1,6 @@
 #include "player/world_links.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "screens/hud/game_view.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"

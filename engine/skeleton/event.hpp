@@ -12,7 +12,9 @@ struct EventData {
   std::string stringValue;
 };
 
-struct Event {
+// Named apart from the engine's listener lists (engine::Event<...>), which skeleton users
+// include too.
+struct SkeletonEvent {
   const EventData* data = nullptr;
   float time = 0;  // seconds into the animation
   int intValue = 0;

@@ -1,0 +1,14 @@
+// Ending the character's debuffs, kept in a file of its own: the player record calls it at
+// death, and the record's tests count those calls with a fake of their own.
+#include "combat/debuff/debuff_logic.hpp"
+#include "combat/player/player_logic.hpp"
+#include "engine/core/game_object.hpp"
+
+void PlayerLogic::clearBuf() {
+  for (DebuffLogic* d : gameObject()->getComponents<DebuffLogic>()) d->resetDelta(0, 0);
+}
+
+void PlayerLogic::clearBuf(Debuff_type type) {
+  for (DebuffLogic* d : gameObject()->getComponents<DebuffLogic>())
+    if (d->BuffType() == type) d->resetDelta(0, 0);
+}
