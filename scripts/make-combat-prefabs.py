@@ -138,7 +138,7 @@ def role():
         obj("body", [comp("SkeletonAnimation", skeletonData="Spine/player_body/player_body", animationName="NormalStandby", sortingLayer="role", orderInLayer=1),
                      comp("attackLogic", m_Role="", m_spineAnimation="body")],
             [obj("weapon", [comp("BoneFollower", boneName="weapon")],
-                 [obj("weapon_sp", [sprite("", "role", 2, enabled=False)])])]),
+                 [obj("weapon_sp", [sprite("", "role", 2, enabled=False, pivot=[0.5, 0.12])])])]),
         obj("attackBox", [comp("BoxCollider2D", isTrigger=True, size=[1.0, 0.8], offset=[0, 0.55]),
                           comp("attackBox", m_targetTag=["Monster"], isRole=True)]),
         obj("range", [comp("atkRangeEffect", m_rangRed="range/red", m_maxRangFlag="range/marks", m_lineL="range/lineL", m_lineR="range/lineR")],
@@ -157,6 +157,8 @@ def hp_bar(dy):
 
 
 def monster(name, skeleton, radius, monster_fields, ai_fields, zones=(), boss=False, extra=(), bar=0.75, skin=None):
+    """A monster template. Its wander rectangle (m_wanderArea, centred on x and y) is set where
+    it is placed on a map."""
     skel = comp("SkeletonAnimation", skeletonData=skeleton, animationName="standby", sortingLayer="role", orderInLayer=0)
     if skin:
         skel["initialSkin"] = skin
@@ -181,18 +183,19 @@ def warning(size, offset, animations):
 
 def monsters():
     common_ai = dict(m_minStandTimeDelta=1.5, m_maxStandTimeDelta=4)
-    # The melee wolf: speech, a bite that knocks the player about, a rush on its second attack.
+    # The melee wolf: speech, a bite up close and, a little farther off, a rush on its whole body.
     write("Prefabs/monster/Wolf", monster("Wolf", "Spine/wolf/wolf", 0.3, dict(
         m_monsterName="key_combat_wolf", m_hp=60, m_def=[4, 0, 0], m_moveSpd=1.1, m_runSpd=2.6, m_attackDelta=1.2,
-        m_AtkDistance1=0.9, m_AtkDistance2=0.9, m_activeDistance=4, m_maxLiftDistance=9, m_wanderArea=[0, 0, 3, 3],
+        m_AtkDistance1=2.2, m_AtkDistance2=0.9, m_RemoteAtkAnimation="attack2", m_activeDistance=4, m_maxLiftDistance=9,
         m_attackAttr=dict(m_BaseDamage=8, m_AttackType=1, mBeatbackDis=0.4, mBeatbackDelay=0.3),
         m_collectMaterialIdx=[16, 6, 350], m_collectMaterialNum=[2, 1, 1], m_md=dict(m_uuid=-1, m_flushDelta=300)),
-        common_ai, zones=[melee_zone("atk", [0.8, 0.7], [0, 0.5]), warning([0.9, 0.9], [0, 0.55], ["attack"])]))
+        common_ai, zones=[melee_zone("atk", [0.8, 0.7], [0, 0.5]), warning([0.9, 0.9], [0, 0.55], ["attack"])],
+        extra=[comp("attackBox", m_targetTag=["Player"], m_collider="")]))
     # The bandit keeps its distance and shoots.
     write("Prefabs/monster/Bandit", monster("Bandit", "Spine/bandit/bandit", 0.25, dict(
         m_monsterName="key_combat_bandit", m_hp=45, m_def=[0, 6, 0], m_moveSpd=1.0, m_runSpd=2.2, m_attackDelta=1.6,
         m_AtkDistance1=1.0, m_AtkDistance2=4.5, m_minDistanceToRole=1.6, m_activeDistance=5, m_maxLiftDistance=10,
-        m_wanderArea=[0, 0, 3, 3], m_atkAnimation="attack", m_RemoteAtkAnimation="shoot", m_isCanTarget=True, m_targetDistance=1.2,
+        m_atkAnimation="attack", m_RemoteAtkAnimation="shoot", m_isCanTarget=True, m_targetDistance=1.2,
         m_attackAttr=dict(m_BaseDamage=6, m_AttackType=4), m_collectMaterialIdx=[40, 351], m_collectMaterialNum=[6, 1],
         m_md=dict(m_uuid=-1, m_flushDelta=300)), common_ai,
         zones=[melee_zone("atk", [0.7, 0.6], [0, 0.45])]))
@@ -200,7 +203,7 @@ def monsters():
     write("Prefabs/monster/Mutant", monster("Mutant", "Spine/mutant/mutant", 0.35, dict(
         m_monsterName="key_combat_mutant", m_hp=90, m_def=[0, 0, 8], m_eleDef=[0, 20, 0], m_moveSpd=0.8, m_runSpd=1.6,
         m_attackDelta=2.2, m_AtkDistance1=1.0, m_AtkDistance2=4.0, m_activeDistance=4.5, m_maxLiftDistance=8,
-        m_wanderArea=[0, 0, 2, 2], m_atkAnimation="attack", m_RemoteAtkAnimation="throw",
+        m_atkAnimation="attack", m_RemoteAtkAnimation="throw",
         m_attackAttr=dict(m_BaseDamage=10, m_AttackType=2), m_collectMaterialIdx=[13, 352], m_collectMaterialNum=[2, 1],
         m_md=dict(m_uuid=-1, m_flushDelta=600)), common_ai,
         zones=[melee_zone("atk", [0.9, 0.8], [0, 0.55])], bar=0.95))
@@ -208,14 +211,14 @@ def monsters():
     write("Prefabs/monster/Spider", monster("Spider", "Spine/spider/spider", 0.2, dict(
         m_monsterName="key_combat_spider", m_hp=22, m_moveSpd=1.8, m_runSpd=3.6, m_attackDelta=0.6,
         m_AtkDistance1=0.6, m_AtkDistance2=0.6, m_activeDistance=3.5, m_runawayByHpPecent=0.3, m_maxLiftDistance=8,
-        m_wanderArea=[0, 0, 4, 4], m_attackAttr=dict(m_BaseDamage=3, m_AttackType=0, m_ElementDamage=[0, 3, 0]),
+        m_attackAttr=dict(m_BaseDamage=3, m_AttackType=0, m_ElementDamage=[0, 3, 0]),
         m_collectMaterialIdx=[353], m_collectMaterialNum=[1], m_md=dict(m_uuid=-1, m_flushDelta=180)),
         dict(common_ai, m_maxStandTimeDelta=2), zones=[melee_zone("atk", [0.5, 0.5], [0, 0.35])], bar=0.55))
     # Casius: two groups of attack sequences, his own music.
     write("Prefabs/monster/Casius", monster("Casius", "Spine/casius/casius", 0.35, dict(
         m_monsterName="key_combat_casius", m_hp=600, m_def=[10, 10, 10], m_eleDef=[20, 20, 20], m_moveSpd=1.0, m_runSpd=2.4,
         m_attackDelta=1.0, m_attackDelta_group=2.5, m_isNeedDifDelta=True, m_AtkDistance1=1.2, m_AtkDistance2=5,
-        m_activeDistance=5.5, m_maxLiftDistance=14, m_wanderArea=[0, 0, 2, 2], m_atkAnimation="slash",
+        m_activeDistance=5.5, m_maxLiftDistance=14, m_atkAnimation="slash",
         m_RemoteAtkAnimation="shoot", m_isCanTarget=True, m_targetDistance=1.5,
         m_attackAttr=dict(m_BaseDamage=14, m_AttackType=1, mBeatbackDis=0.6, mBeatbackDelay=0.4),
         m_attackAnimationGroupList=[dict(m_atkAnimationGroup=["slash,slash,shoot", "shoot,shoot", "slash,shoot,slash"]),

@@ -151,6 +151,13 @@ song bgm_Wharf 0.4 "D3 A2 G3 A2 D3 F3 G3 A2" \
 song bgm_open 0.6 "A2 F3 C3 G3" \
   A3 C4 E4 r  F4 E4 C4 A3  G3 C4 E4 G4  B3 D4 G4 r
 
+# Casius's battle: fast, low and minor, for the boss's own music player.
+song bgm_Boss 0.22 "A2 A2 F3 E3 A2 A2 G3 E3" \
+  A3 r A3 C4  E4 r D4 C4  A3 r A3 C4  B3 r G3 r \
+  F3 r F3 A3  C4 r B3 A3  E3 r E3 G3  B3 r E4 r \
+  A3 r A3 C4  E4 r G4 E4  D4 r C4 B3  A3 r E3 r \
+  A3 r A3 C4  E4 r D4 C4  B3 r G3 B3  E4 r E3 r
+
 # Rain on the weather player: a seamless wash (the ends cross-fade into each other).
 gen "$work/rain_a.wav" synth 6 pinknoise lowpass 2400 highpass 200 gain -14
 sx "$work/rain_a.wav" "$work/rain_head.wav" trim 0 1

@@ -66,9 +66,11 @@ TEST_F(MonsterLife, SleepsWakesWandersNoticesChasesAttacksPausesGoesBackAndSleep
   ASSERT_TRUE(runUntil(wolf, MonsterAI_State_zhiuji, 1));
   EXPECT_TRUE(wolf->m_ai->getIsActive());
   ASSERT_TRUE(runUntil(wolf, MonsterAI_State_attack, 4));
+  // From a little off it rushes; up close its bite's "attacking" event strikes through "atk".
   const float hpBefore = PlayerData::m_curHp;
-  run(0.6f);  // the bite's "attacking" event strikes through the zone "atk"
+  for (int i = 0; i < 300 && PlayerData::m_curHp >= hpBefore; ++i) frames(1);
   EXPECT_LT(PlayerData::m_curHp, hpBefore);
+  ASSERT_TRUE(runUntil(wolf, MonsterAI_State_attack, 4));
 
   // A cut-scene pauses it: no state change is taken, the attack's end included.
   map->gameObject()->broadcastMessage("setPause", true);
