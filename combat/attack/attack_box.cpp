@@ -67,12 +67,12 @@ engine::GameObject* attackBox::shooterOfShot() const {
   return shot ? shot->getAttacker() : nullptr;
 }
 
-bool attackBox::hit(engine::GameObject* obj) {
+bool attackBox::strike(engine::GameObject* obj, const AttackAttribute& attr, engine::GameObject* attacker) {
   AttackInterface* victim = hitInterfaceOf(obj);
   if (!victim) return false;
-  victim->Attacked(m_atkAttr);
+  victim->Attacked(attr);
   auto* bundle = vorn::DataBundle::getDefaultBundle();
-  bundle->setValue("attacker", m_atacker.get());
+  bundle->setValue("attacker", attacker);
   bundle->setValue("hurter", obj);
   vorn::BroadcastCenter::BoradCast(vorn::Common::GameData::BROADCAST_AttackEvent, bundle);
   return true;

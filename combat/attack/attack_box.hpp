@@ -34,6 +34,10 @@ class attackBox : public engine::Component, public engine::PhysicsListener {
 
   bool isTargetInCollision(engine::GameObject* obj) const;
 
+  // Hits obj with attr through its hit interface and announces the hit on the bus
+  // ("BROADCAST_AttackEvent" with "attacker" and "hurter"); false when obj has no interface.
+  static bool strike(engine::GameObject* obj, const AttackAttribute& attr, engine::GameObject* attacker);
+
   void setAttacker(engine::GameObject* attacker);
   void setBoxDamage(const AttackAttribute& attr);
   void excuteDamageBox(const std::string& name);
@@ -55,8 +59,7 @@ class attackBox : public engine::Component, public engine::PhysicsListener {
   bool ownCollider(const engine::Collider2D* c) const;
   bool isTargetTag(const engine::GameObject& obj) const;
   bool isSolid() const;
-  // Calls Attacked on the object's hit interface and announces the hit; false without one.
-  bool hit(engine::GameObject* obj);
+  bool hit(engine::GameObject* obj) { return strike(obj, m_atkAttr, m_atacker.get()); }
   void wearWeapon() const;
   // Contact hit on every live target, for the zones of the given kind.
   void contactHit(bool solidZones);

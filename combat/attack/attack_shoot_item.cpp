@@ -3,7 +3,6 @@
 #include <any>
 
 #include "combat/attack/attack_box.hpp"
-#include "combat/living/attack_interface.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/random.hpp"
@@ -11,9 +10,6 @@
 #include "engine/core/time.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tweens.hpp"
-#include "framework/common/game_data.hpp"
-#include "framework/core/broadcast_center.hpp"
-#include "framework/core/data_bundle.hpp"
 #include "framework/services/audio_manager.hpp"
 
 AttackShootItem::AttackShootItem() {
@@ -130,13 +126,7 @@ void AttackShootItem::onTriggerExit2D(engine::Collider2D& other) {
 void AttackShootItem::onTriggerStay2D(engine::Collider2D&) {
   if (!isCanAta) return;
   isCanAta = false;
-  AttackInterface* victim = hitInterfaceOf(m_curTar.get());
-  if (!victim) return;
-  victim->Attacked(m_srcAtkAttribute);
-  auto* bundle = vorn::DataBundle::getDefaultBundle();
-  bundle->setValue("attacker", m_atacker.get());
-  bundle->setValue("hurter", m_curTar.get());
-  vorn::BroadcastCenter::BoradCast(vorn::Common::GameData::BROADCAST_AttackEvent, bundle);
+  attackBox::strike(m_curTar.get(), m_srcAtkAttribute, m_atacker.get());
 }
 
 void AttackShootItem::reflect(engine::Fields<AttackShootItem>& f) {

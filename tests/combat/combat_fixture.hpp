@@ -11,6 +11,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "tests/combat/support/world_fakes.hpp"
 
 class GameControl;
 class MapScript;
@@ -24,16 +25,6 @@ enum Item : int {
   kBow = 901,     // arrows, 8-12, three shots between 10 and 30 degrees, wears by 1 a shot
   kArrow = 9,     // the shipped arrow template "Prefabs/arrow/player_arrow_9"
 };
-
-// What the faked world heard.
-struct Heard {
-  int durabilityUses = 0;          // GameControl.deleDurial
-  int staminaCosts = 0;            // GameControl.comsumeNaliByAttack
-  std::vector<float> inputBlocks;  // GameControl.disableInput
-  std::vector<Monster*> started;   // MapScript.OnMonsterStart
-  std::vector<Monster*> died;      // MapScript.OnMonsterDie
-};
-Heard& heard();
 
 class CombatTest : public ::testing::Test {
  protected:
