@@ -54,7 +54,7 @@ NUMBERS = {
 def numbers():
     for name, colour in NUMBERS.items():
         write("Prefabs/" + name, obj(name, children=[
-            obj("damageText", [comp("WorldText", color=colour, fontSize=30, height=0.32, sortingLayer="top", sortingOrder=5)])]))
+            obj("damageText", [comp("WorldText", color=colour, fontSize=30, characterSize=0.011, sortingLayer="top", sortingOrder=5)])]))
 
 
 def effects():
@@ -152,7 +152,7 @@ def hp_bar(dy):
     return obj("hp", [comp("HPLogic", m_hpBar="hp/fill", m_HpText="hp/text")], [
         obj("back", [sprite("fx/hp_back", "top", 0, size=[0.7, 0.09])]),
         obj("fill", [sprite("fx/hp_fill", "top", 1, size=[0.7, 0.09], pivot=[0, 0.5])], position=[-0.35, 0]),
-        obj("text", [comp("WorldText", color="#f4efe6ff", fontSize=20, height=0.16, sortingLayer="top", sortingOrder=2)], position=[0, 0.14]),
+        obj("text", [comp("WorldText", color="#f4efe6ff", fontSize=20, characterSize=0.008, sortingLayer="top", sortingOrder=2)], position=[0, 0.14]),
     ], position=[0, dy])
 
 

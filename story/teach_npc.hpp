@@ -21,4 +21,7 @@ class teachNPC : public vorn::Singleton<teachNPC> {
   void attackedPlaySuccess();
   // Ends the prologue and opens the second opening film.
   void openTeachEndCinema();
+
+  // Declared ahead for the HUD's weapon switch during the attack lesson; defined by its owner.
+  void excuteAtkTeach();
 };

@@ -63,6 +63,7 @@ void buildField() {
   night->color = {0.02f, 0.03f, 0.08f, 0.7f};
 
   auto* control = engine::createGameObject("control")->addComponent<GameControl>();
+  GameControl::s_Instance(control);
   control->m_naili = 100;
   engine::GameObject* field = engine::createGameObject("map");
   auto* surface = field->addComponent<engine::NavSurface>();

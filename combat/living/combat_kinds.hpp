@@ -18,7 +18,7 @@ enum Kangxing_leixing {
   Kangxing_leixing_max = 3,
 };
 
-enum Debuff_type {
+enum Debuff_type : int {
   Debuff_type_none = -1,
   Debuff_type_huo = 0,      // burning
   Debuff_type_du = 1,       // poison

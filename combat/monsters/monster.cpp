@@ -1,6 +1,7 @@
 #include "combat/monsters/monster.hpp"
 
 #include <cfloat>
+#include <optional>
 #include <cmath>
 
 #include "combat/debuff/debuff_logic.hpp"
@@ -133,7 +134,7 @@ void Monster::start() {
     m_completeListener = state.onComplete.add([this](engine::TrackEntry& e) { spineAnimationEnd(e); });
   }
   gameObject()->broadcastMessage("setBoxDamage", m_attackAttr);
-  if (MapScript* map = m_mapLogic.get()) map->OnMonsterStart(this);
+  if (MapScript* map = m_mapLogic.get()) map->OnMonsterStart(*this);
   // Speech: the last key of the table found in the object's name.
   const vorn::Common::monsterChat* chat = nullptr;
   for (const auto& [key, record] : GameData::m_monsterChat)
@@ -226,10 +227,10 @@ void Monster::OnStateChanged(MonsterAI_State state) {
       break;
     case MonsterAI_State_die: {
       playOnce(m_animationDie);
-      std::string line;
+      std::optional<std::string> line;
       if (m_isContainMsg && !m_chatMsg.diedMsg.empty() && engine::random::range(0, 99) < m_chatMsg.diedGl)
         line = m_chatMsg.diedMsg[static_cast<size_t>(engine::random::range(0, static_cast<int>(m_chatMsg.diedMsg.size()) - 1))];
-      if (MapScript* map = m_mapLogic.get()) map->OnMonsterDie(this, line);
+      if (MapScript* map = m_mapLogic.get()) map->OnMonsterDie(*this, line);
       gameObject()->setActive(false);
       break;
     }

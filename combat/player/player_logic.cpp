@@ -171,21 +171,6 @@ void PlayerLogic::flushRoleRotationInAttack() {
   if (m_atkLogic) m_atkLogic->changeReadyRotation(target->transform().position() - transform().position());
 }
 
-void PlayerLogic::standByAnimation() {
-  m_isfishing = false;
-  if (m_moveLogic) m_moveLogic->setRotationLock(false);
-  if (!m_bodyAnimation || !m_bodyAnimation->valid()) return;
-  if (m_bodyAnimation->state().currentName(0) == m_standByAnimation) return;
-  setWeaponVis(true);
-  m_bodyAnimation->state().setAnimation(0, m_standByAnimation, true);
-}
-
-void PlayerLogic::playBodyAnimation(const std::string& anima, bool loop) {
-  if (!m_bodyAnimation || !m_bodyAnimation->valid()) return;
-  if (m_bodyAnimation->state().currentName(0) == anima) return;
-  m_bodyAnimation->state().setAnimation(0, anima, loop);
-}
-
 void PlayerLogic::setWeaponVis(bool vis) {
   for (auto& sprite : m_weaponBoneObjectTemp)
     if (sprite) sprite->setEnabled(vis);

@@ -65,7 +65,11 @@ class PlayerLogic : public LivingObject {
   void addDebuf(float delta, float damage, Debuff_type type);
   // Every debuff (or those of one type) ends on its next step.
   void clearBuf();
-  void clearBuf(Debuff_type type);
+  void clearBuf(int debuffType);  // a Debuff_type
+  // The legs run, or move while charging; a charge or an attack is under way.
+  bool isMoveStateRun() const;
+  bool isMoveStateAttack() const;
+  bool isInAttack() const;
   void Dizzy() override;
   void Burn(float damage) override;
   void Piosion(float damage) override;

@@ -233,6 +233,19 @@ struct FieldCodec<T> {
   }
 };
 
+// A record shared with others at run time (a monster's respawn record, the parameters of a
+// cut-scene command): null clears it, an object fills the record there is, or a new one.
+template <class T>
+  requires detail::Reflected<T> && (!std::is_base_of_v<Object, T>)
+struct FieldCodec<std::shared_ptr<T>> {
+  static void read(const nlohmann::json& v, std::shared_ptr<T>& out, FieldContext& ctx) {
+    if (v.is_null()) return out.reset();
+    if (!v.is_object()) return ctx.error("expected an object");
+    if (!out) out = std::make_shared<T>();
+    fieldTable<T>().read(out.get(), v, ctx);
+  }
+};
+
 GameObject* findForReference(GameObject* root, std::string_view path);
 Component* firstComponentWhere(GameObject* object, const std::function<bool(Component*)>& match);
 

@@ -174,3 +174,12 @@ GameObject* instantiate(std::string_view resourcePath, GameObject* parent) {
 }
 
 }  // namespace engine
+
+void engine::FieldCodec<std::shared_ptr<const engine::Prefab>>::read(const nlohmann::json& v,
+                                                                     std::shared_ptr<const Prefab>& out,
+                                                                     FieldContext& ctx) {
+  if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) return out.reset();
+  if (!v.is_string()) return ctx.error("expected the resource path of a template");
+  out = prefabs::load(v.get<std::string>());
+  if (!out) ctx.error("no template \"" + v.get<std::string>() + "\"");
+}

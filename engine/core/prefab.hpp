@@ -42,6 +42,13 @@ std::unique_ptr<GameObject> build(Scene& scene, const nlohmann::json& node, Fiel
 
 }  // namespace prefabs
 
+// A template named in data by its resource path ("Prefabs/wolf"); null for none. A path that
+// loads nothing is an error of the data.
+template <>
+struct FieldCodec<std::shared_ptr<const Prefab>> {
+  static void read(const nlohmann::json& v, std::shared_ptr<const Prefab>& out, FieldContext& ctx);
+};
+
 // Builds the prefab under parent (a root when null), resolves its references and wakes the tree.
 GameObject* instantiate(const Prefab& prefab, GameObject* parent = nullptr);
 GameObject* instantiate(std::string_view resourcePath, GameObject* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace engine {
 
@@ -12,39 +13,40 @@ void WorldText::setText(std::string_view text) {
 }
 
 void WorldText::drawWorld(Renderer& renderer, const Affine& worldToScreen) {
-  if (text_.empty() || height <= 0) return;
-  TextSettings settings;
-  settings.fontSize = fontSize;
-  settings.fontStyle = fontStyle;
-  settings.alignment = TextAnchor::MiddleCenter;
-  settings.horizontalOverflow = HorizontalOverflow::Overflow;
-  settings.verticalOverflow = VerticalOverflow::Overflow;
-  settings.richText = false;
-  if (dirty_ || layout_.fontSize != fontSize) {
-    const float lineH = lineHeight(fontSize, fontStyle);
-    layoutText(text_, settings, {preferredTextWidth(text_, settings) + 2, lineH}, layout_);
+  if (text_.empty() || characterSize <= 0) return;
+  TextSettings s;
+  s.fontSize = fontSize;
+  s.lineSpacing = lineSpacing;
+  s.alignment = TextAnchor::MiddleCenter;
+  s.horizontalOverflow = HorizontalOverflow::Overflow;
+  s.verticalOverflow = VerticalOverflow::Overflow;
+  const float width = preferredTextWidth(text_, s);
+  const float height = preferredTextHeight(text_, s, width);
+  const Vec2 box{width, height};
+  if (dirty_ || !(s == laidOut_)) {
+    layoutText(text_, s, box, layout_);
+    laidOut_ = s;
     dirty_ = false;
   }
-  // One line of text is `height` world units; the layout's pixels are scaled to fit.
-  const float pixelsPerUnit = layout_.extents.y / height;
   const Affine m = worldToScreen * transform().localToWorld();
-  const Vec2 half = layout_.extents / (2 * pixelsPerUnit);
   QuadFrame frame;
-  frame.origin = m.apply({-half.x, half.y});
-  frame.right = m.applyVector({1 / pixelsPerUnit, 0});
-  frame.down = m.applyVector({0, -1 / pixelsPerUnit});
-  frame.size = layout_.extents;
+  frame.origin = m.apply({-width * 0.5f * characterSize, height * 0.5f * characterSize});
+  frame.right = m.applyVector({characterSize, 0});
+  frame.down = m.applyVector({0, -characterSize});
+  frame.size = box;
   renderer.drawText(layout_, frame, color);
 }
 
 void WorldText::onEnable() { WorldDrawList::join(*this); }
+
 void WorldText::onDisable() { WorldDrawList::leave(*this); }
 
 void WorldText::reflect(Fields<WorldText>& f) {
-  f.setter<std::string>("text", [](WorldText& t, const std::string& s) { t.setText(s); })
+  f.setter<std::string>("text", [](WorldText& t, const std::string& v) { t.setText(v); })
       .add("color", &WorldText::color)
       .add("fontSize", &WorldText::fontSize)
-      .add("height", &WorldText::height)
+      .add("characterSize", &WorldText::characterSize)
+      .add("lineSpacing", &WorldText::lineSpacing)
       .add("sortingLayer", &WorldText::sortingLayer)
       .add("sortingOrder", &WorldText::sortingOrder);
 }

@@ -1,15 +1,16 @@
 #pragma once
-// A line of text standing in the world at its object's transform: damage numbers, HP figures
-// over a creature's bar. It is drawn with the world's sprites, sorted by its sorting layer and
-// order, centred on its object; its height in world units is `height` (the font is laid out
-// at fontSize pixels and scaled to it).
+// A line of text standing in the world at its object's transform (names over characters): laid
+// out at fontSize pixels and drawn at characterSize world units a pixel, centred on the object.
+//
+//   auto* label = obj->addComponent<engine::WorldText>();
+//   label->setText("Trader");
+//   label->sortingLayer = "top";
 #include <string>
 #include <string_view>
 
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/math.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/render/text_layout.hpp"
 #include "engine/render/world_drawable.hpp"
 
@@ -18,9 +19,9 @@ namespace engine {
 class WorldText : public Component, public WorldDrawable {
  public:
   Color color = Color::white();
-  int fontSize = 28;
-  FontStyle fontStyle = FontStyle::Bold;
-  float height = 0.3f;  // world units of one line
+  int fontSize = 32;
+  float characterSize = 0.01f;  // world units per laid-out pixel
+  float lineSpacing = 1;
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
 
@@ -41,6 +42,7 @@ class WorldText : public Component, public WorldDrawable {
  private:
   std::string text_;
   TextLayout layout_;
+  TextSettings laidOut_;
   bool dirty_ = true;
 };
 

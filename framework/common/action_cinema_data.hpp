@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
@@ -57,6 +58,24 @@ class ActionCinemaParam {
   std::vector<engine::Ref<engine::GameObject>> m_gameobjects;  // objects of the map
   std::vector<float> m_spd;
   int m_intValue = 0;
+
+  static void reflect(engine::Fields<ActionCinemaParam>& f) {
+    f.add("m_needWaite", &ActionCinemaParam::m_needWaite)
+        .add("m_withRole", &ActionCinemaParam::m_withRole)
+        .add("m_damage", &ActionCinemaParam::m_damage)
+        .add("m_rotate", &ActionCinemaParam::m_rotate)
+        .add("m_rotates", &ActionCinemaParam::m_rotates)
+        .add("m_AnimationName", &ActionCinemaParam::m_AnimationName)
+        .add("m_str", &ActionCinemaParam::m_str)
+        .add("m_strArr", &ActionCinemaParam::m_strArr)
+        .add("m_targetPosistion", &ActionCinemaParam::m_targetPosistion)
+        .add("m_time", &ActionCinemaParam::m_time)
+        .add("m_prefabs", &ActionCinemaParam::m_prefabs)
+        .add("m_posistion", &ActionCinemaParam::m_posistion)
+        .add("m_gameobjects", &ActionCinemaParam::m_gameobjects)
+        .add("m_spd", &ActionCinemaParam::m_spd)
+        .add("m_intValue", &ActionCinemaParam::m_intValue);
+  }
 };
 
 class ActionCinemaData {
@@ -72,6 +91,19 @@ class ActionCinemaData {
 
   // A copy whose parameters are shared with this command, not copied.
   ActionCinemaData clone() const { return *this; }
+
+  // Map objects carry their command lists as data: an object per command, its parameters in
+  // "m_param".
+  static void reflect(engine::Fields<ActionCinemaData>& f) {
+    f.add("m_nextIdx", &ActionCinemaData::m_nextIdx)
+        .add("m_curActDes", &ActionCinemaData::m_curActDes)
+        .add("m_showCinemaAtEnd", &ActionCinemaData::m_showCinemaAtEnd)
+        .add("m_triggerInCinemaIdx", &ActionCinemaData::m_triggerInCinemaIdx)
+        .add("m_triggerInCinemaFrameIdx", &ActionCinemaData::m_triggerInCinemaFrameIdx)
+        .add("m_triggerInCinemaTalkIdx", &ActionCinemaData::m_triggerInCinemaTalkIdx)
+        .add("m_type", &ActionCinemaData::m_type)
+        .add("m_param", &ActionCinemaData::m_param);
+  }
 };
 
 }  // namespace vorn::Common

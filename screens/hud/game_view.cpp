@@ -1,81 +1,71 @@
-// Placeholders that let the world, the player record and the story link against the HUD
-// before the HUD's own work lands; each does nothing (and reports "no") until then.
 #include "screens/hud/game_view.hpp"
 
 #include "engine/core/component_registry.hpp"
 
-void GameView::addMoveStickOnActiveDelegate(Action) {}
-void GameView::addMoveStickDisActiveDelegate(Action) {}
-void GameView::addMoveStickDragDelegate(DirectionAction) {}
-void GameView::addAtkStickActiveDelegate(Action) {}
-void GameView::addAtkStickDisActiveDelegate(Action) {}
-void GameView::addAtkStickCancelSelegate(Action) {}
-void GameView::addAtkStickDragDelegate(DirectionAction) {}
-void GameView::addRunBtnDelegate(Action) {}
-void GameView::addCollectBtnDelegate(Action) {}
-void GameView::addOptiondelegate(Action) {}
-void GameView::addMinMapShowTrigger(Action) {}
-void GameView::addChangeMapBtnClickListener(Action) {}
-void GameView::addTeammateClickDelegate(Action) {}
-void GameView::addGiveClickListener(Action) {}
-void GameView::resetRunOrWalk() {}
-bool GameView::isCurrentMoveFlagISRun() { return false; }
-void GameView::invokeMoveBut() {}
-void GameView::updatePlayerAttribute() {}
-void GameView::updateWeaponUI() {}
-void GameView::updateQuickUseView() {}
-void GameView::flushQuickUseBtn(bool) {}
-void GameView::updateTask() {}
-void GameView::showDefaultToast(const std::string&) {}
-void GameView::showDefaultToastDeley(const std::string&, float) {}
-void GameView::showDefaultToastHeightWithText(const std::string&, float) {}
-void GameView::showDamageEffect() {}
-void GameView::ShowRoleDiedPancel() {}
-void GameView::showHealthBut(bool, bool) {}
-void GameView::setCollectHandVisiable(bool, bool) {}
-void GameView::setCollectIcon(const std::string&) {}
-void GameView::showTipLoading(float, const std::string&, Action) {}
-void GameView::disTipLoading() {}
-void GameView::setInputEnable(bool) {}
-bool GameView::getInputEnable() { return false; }
-bool GameView::hasTeachPanel() { return false; }
-void GameView::removeTeachPanel() {}
-void GameView::showMoveTeach() {}
-void GameView::showEatTeach() {}
-void GameView::showTechEatImg() {}
-void GameView::showChangemapTeach() {}
-void GameView::changeMapTeachEnd() {}
-void GameView::showTeachMap() {}
-void GameView::showAtkTeach() {}
-void GameView::AtkTeachEnd() {}
-void GameView::showStateTech() {}
-void GameView::showChangeWepon() {}
-void GameView::addChangeWeaponTip() {}
-void GameView::keyChangeWP(int) {}
-engine::Routine GameView::openDailyPanel() { co_return; }
-void GameView::addTaskTipData(vorn::Common::TaskTipData) {}
-void GameView::flashStartMissionView(int, float) {}
-void GameView::addCinemaClickListener(Action) {}
-void GameView::disCinemaBtn() {}
-void GameView::changeMapBtnVisiable(bool, bool) {}
-void GameView::showMapEntanceSwitch(const std::string&, Action, Action) {}
-void GameView::showBigMap() {}
-void GameView::showPickUpView() {}
-void GameView::setBagBtnShowBag() {}
-void GameView::setBagBtnShowStoreHouse() {}
-void GameView::WorckBenchActiveChanged(int, bool, const std::string&) {}
-void GameView::setUINodeEnable(const std::string&, bool) {}
-void GameView::hideControlWidget() {}
-void GameView::showControlWidget() {}
-bool GameView::isUIShow() { return false; }
-void GameView::showTeamerState(bool) {}
-void GameView::CloseTeamerPancel() {}
-void GameView::showFishCountDown(engine::Vec2) {}
-void GameView::hideFishCountDown() {}
-void GameView::showCancelArea() {}
-void GameView::disShowCancelArea() {}
-void GameView::stopReturnHome() {}
-void GameView::flushWeatherUI() {}
-void GameView::flushTime() {}
+void GameView::reflect(engine::Fields<GameView>& f) {
+  f.inherit<vorn::UI::BaseUI>()
+      .add("m_moveStick", &GameView::m_moveStick)
+      .add("m_atkStick", &GameView::m_atkStick)
+      .add("m_WalkStateBtn", &GameView::m_WalkStateBtn)
+      .add("m_walkStateImg", &GameView::m_walkStateImg)
+      .add("m_runStateImg", &GameView::m_runStateImg)
+      .add("m_btnCollectHnad", &GameView::m_btnCollectHnad)
+      .add("m_btnCollectHnadBG", &GameView::m_btnCollectHnadBG)
+      .add("m_tipLoading", &GameView::m_tipLoading)
+      .add("m_mianTaskText", &GameView::m_mianTaskText)
+      .add("m_childTaskText", &GameView::m_childTaskText)
+      .add("m_changeMapBtn", &GameView::m_changeMapBtn)
+      .add("m_workBenctBtn", &GameView::m_workBenctBtn)
+      .add("m_workBenctBtnBg", &GameView::m_workBenctBtnBg)
+      .add("m_btnBag", &GameView::m_btnBag)
+      .add("m_headBut", &GameView::m_headBut)
+      .add("m_headicon", &GameView::m_headicon)
+      .add("m_damageEffect", &GameView::m_damageEffect)
+      .add("m_objForDisInput", &GameView::m_objForDisInput)
+      .add("m_minMapBtn", &GameView::m_minMapBtn)
+      .add("m_optionBtn", &GameView::m_optionBtn)
+      .add("m_timeText", &GameView::m_timeText)
+      .add("m_dayText", &GameView::m_dayText)
+      .add("m_goldText", &GameView::m_goldText)
+      .add("m_weatherImg", &GameView::m_weatherImg)
+      .add("m_quickUseBtn", &GameView::m_quickUseBtn)
+      .add("m_selectedBulletPanel", &GameView::m_selectedBulletPanel)
+      .add("m_bulletSelectedItem", &GameView::m_bulletSelectedItem)
+      .add("m_missionFlashText", &GameView::m_missionFlashText)
+      .add("m_btnCinema", &GameView::m_btnCinema)
+      .add("m_fishCountDown", &GameView::m_fishCountDown)
+      .add("m_stopReturnBtn", &GameView::m_stopReturnBtn)
+      .add("m_btnTeamMate", &GameView::m_btnTeamMate)
+      .add("m_btnTeamHouse", &GameView::m_btnTeamHouse)
+      .add("m_saveSleep", &GameView::m_saveSleep)
+      .add("m_teamPancel", &GameView::m_teamPancel)
+      .add("m_shopBut", &GameView::m_shopBut)
+      .add("m_quickUseMask", &GameView::m_quickUseMask)
+      .add("m_teachRunImg", &GameView::m_teachRunImg)
+      .add("m_teachEatImg", &GameView::m_teachEatImg)
+      .add("m_cancelTrs", &GameView::m_cancelTrs)
+      .add("roleDiedPancel", &GameView::roleDiedPancel)
+      .add("roleDiedMask", &GameView::roleDiedMask)
+      .add("m_shareTip", &GameView::m_shareTip)
+      .add("m_rewardTip", &GameView::m_rewardTip)
+      .add("m_returnBack", &GameView::m_returnBack)
+      .add("m_returnHomeBut", &GameView::m_returnHomeBut)
+      .add("m_EntranceSwitchPanel", &GameView::m_EntranceSwitchPanel)
+      .add("m_fishingBtn", &GameView::m_fishingBtn)
+      .add("m_healthBut", &GameView::m_healthBut)
+      .add("m_noHealthBut", &GameView::m_noHealthBut)
+      .add("m_changeWeaponTechImage", &GameView::m_changeWeaponTechImage)
+      .add("m_naiLiIcon", &GameView::m_naiLiIcon)
+      .add("m_unlockSafeRoom", &GameView::m_unlockSafeRoom)
+      .add("isCanShowSafeRoomTip", &GameView::isCanShowSafeRoomTip)
+      .add("m_teach_changeMap", &GameView::m_teach_changeMap)
+      .add("m_reviveBtn", &GameView::m_reviveBtn)
+      .add("m_stockBtn", &GameView::m_stockBtn)
+      .add("m_unlockSafeCloseBtn", &GameView::m_unlockSafeCloseBtn);
+}
+
+void GameView::awake() {}
+void GameView::start() { BaseUI::start(); }
+void GameView::onDestroy() { BaseUI::onDestroy(); }
 
 ENGINE_COMPONENT(GameView)

@@ -61,7 +61,6 @@ engine::GameObject* playerObject() {
 }  // namespace
 
 void CombatTest::SetUp() {
-  heard() = Heard{};
   engine::random::seed(7);
   engine::Time::setTimeScale(1);
   vorn::Global::m_isInTeach = false;
@@ -75,6 +74,7 @@ void CombatTest::SetUp() {
   PlayerData::completeTeach(teachIdx_atk);
 
   control = engine::createGameObject("control")->addComponent<GameControl>();
+  GameControl::s_Instance(control);
   control->m_naili = 100;
   control->m_gameView = engine::createGameObject("hud")->addComponent<GameView>();
   engine::GameObject* field = engine::createGameObject("map");

@@ -1,8 +1,7 @@
 #pragma once
 // A small field for the combat tests: the shipped player character and monsters on an open
-// walkable square, a game controller and a map root whose own code is faked (distances, the
-// nearest monster, registration and death are recorded), a test item table with an elemental
-// knife and a triple bow, and a recorder of the broadcasts a fight sends.
+// walkable square with the game's own controller, HUD and map root, a test item table with an
+// elemental knife and a triple bow, and a recorder of the broadcasts a fight sends.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +10,6 @@
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
-#include "tests/combat/support/world_fakes.hpp"
 
 class GameControl;
 class MapScript;

@@ -2,6 +2,7 @@
 // "attacking1" event of the body animation delivers, and the bow with its shots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/attack/attack_shoot_item.hpp"
@@ -16,6 +17,8 @@
 #include "player/weapon.hpp"
 #include "tests/combat/combat_fixture.hpp"
 #include "world/control/game_control.hpp"
+#include "world/maps/map_script.hpp"
+#include "world/maps/monster_data.hpp"
 
 using vorn::Common::GameData;
 
@@ -35,6 +38,7 @@ class MeleeChain : public CombatTest {
     wolf->m_def = {10, 0, 50};
     run(0.2f);
   }
+  std::shared_ptr<Weapon> knife() const { return PlayerData::getCurBattleWeapon(); }
   // Presses the attack stick, holds it `charge` seconds and lets go.
   void strike(float charge) {
     player->AttackStickActive();
@@ -44,7 +48,7 @@ class MeleeChain : public CombatTest {
 };
 
 TEST_F(MeleeChain, AChargedStrikeLandsOnTheAttackEventWithTheFormulaItsNumbersAndOneWear) {
-  ASSERT_EQ(heard().started.size(), 1u);
+  ASSERT_EQ(map->mMonsters.size(), 1u);  // it started on the map
   strike(0.6f);
   // Charged halfway: 10 + (30 - 10) * 0.5 = 20 cutting, against normal armour 10 (a = 8).
   EXPECT_NEAR(player->m_atkLogic->m_curDamage, 20, 0.2f);
@@ -52,8 +56,8 @@ TEST_F(MeleeChain, AChargedStrikeLandsOnTheAttackEventWithTheFormulaItsNumbersAn
   run(0.3f);
   const float physical = player->m_atkLogic->m_curDamage * 80 / 88;
   EXPECT_NEAR(wolf->m_curHp, 60 - physical - 6 - 4, 0.01f);  // fire 6 and electric 4 unresisted
-  EXPECT_EQ(heard().durabilityUses, 1);
-  EXPECT_EQ(heard().staminaCosts, 1);
+  EXPECT_EQ(knife()->getDurability(), 99);  // one hit, one use
+  EXPECT_NEAR(control->m_naili, 100 - 0.6f * 2 - 10, 0.1f);  // the charge drains, the strike costs
   EXPECT_EQ(numbers("normalDamage"), std::vector<std::string>{"-" + std::to_string(static_cast<int>(physical))});
   EXPECT_EQ(numbers("fireDamage"), std::vector<std::string>{"-6"});
   EXPECT_EQ(numbers("leidianDamage"), std::vector<std::string>{"-4"});
@@ -73,16 +77,18 @@ TEST_F(MeleeChain, AFullChargeKnocksBackThenTheHurtEndsAndTheWolfAttacksUntilItD
   EXPECT_FALSE(wolf->mIsInBeatBack);
   EXPECT_EQ(wolf->m_ai->CurState(), MonsterAI_State_attack);
   // Strike on until it falls; its death is handed to the map.
-  for (int i = 0; i < 8 && heard().died.empty(); ++i) {
+  for (int i = 0; i < 8 && !map->mMonsters.empty(); ++i) {
     movePlayer(wolf->transform().position() - engine::Vec2{0, 0.7f});
     run(0.5f);
     strike(1.3f);
     run(0.5f);
   }
-  ASSERT_EQ(heard().died.size(), 1u);
-  EXPECT_EQ(heard().died[0], wolf);
+  ASSERT_TRUE(map->mMonsters.empty());  // its death is the map's
   EXPECT_EQ(wolf->m_ai->CurState(), MonsterAI_State_die);
+  EXPECT_TRUE(wolf->m_md->m_isDie);
   EXPECT_FALSE(wolf->gameObject()->activeSelf());
+  EXPECT_NE(std::find(dataTypes.begin(), dataTypes.end(), 6), dataTypes.end());  // a kill for the tasks
+  EXPECT_NE(map->gameObject()->findChild("collectItem"), nullptr);             // the corpse with its loot
 }
 
 TEST_F(MeleeChain, CancellingMakesTheReleaseDoNothingAndStaminaGatesTheCharge) {
@@ -92,7 +98,7 @@ TEST_F(MeleeChain, CancellingMakesTheReleaseDoNothingAndStaminaGatesTheCharge) {
   player->AcctackStickDisActive();
   run(0.5f);
   EXPECT_FLOAT_EQ(wolf->m_curHp, 60);
-  EXPECT_EQ(heard().staminaCosts, 0);
+  EXPECT_GT(control->m_naili, 99);  // a cancelled charge costs no strike
   // Out of stamina the charge stands still.
   player->AttackStickActive();
   run(0.3f);

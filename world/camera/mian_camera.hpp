@@ -28,6 +28,9 @@ class MianCamera : public engine::Component {
     f.add("mSize", &MianCamera::mSize).add("setShakeTime", &MianCamera::setShakeTime).add("shakeFps", &MianCamera::shakeFps);
   }
 
+  // Declared ahead for the map root, which gives the camera its map's bounds; defined by its owner.
+  void setCameraEdge(float minx, float maxx, float miny, float maxy);
+
  protected:
   void awake() override;
   void start() override;

@@ -1,13 +1,25 @@
 #pragma once
-// A monster's respawn record within its map: its id, the respawn delay, whether it is dead and
-// the Unix time of its death. Shared by the monster and its map's saved state, so a death
-// recorded on the monster is the one the map writes.
-//
-// Declared ahead for the monsters' respawn record; completed by its owner (the map state).
+// A monster's respawn record, saved with its map: made from the monster's own template values
+// the first time the monster starts on the map, the map's record from then on.
+#include <string_view>
+
+#include "engine/core/fields.hpp"
+
 class MonsterData {
  public:
-  int m_uuid = -1;
-  float m_flushDelta = 0;  // seconds; 0 or less: never comes back
+  static constexpr std::string_view nrbfClass = "MonsterData";
+
+  int m_uuid = -1;            // the monster's id within its map
+  float m_flushDelta = 0;     // respawn delay in seconds; 0 or less: it never comes back
   bool m_isDie = false;
-  double m_dieTime = 0;
+  double m_dieTime = 0;       // Unix time of the death, in seconds
+
+  template <class Members>
+  void nrbfMembers(Members& m) {
+    m("m_uuid", m_uuid)("m_flushDelta", m_flushDelta)("m_isDie", m_isDie)("m_dieTime", m_dieTime);
+  }
+
+  static void reflect(engine::Fields<MonsterData>& f);
+
+  friend bool operator==(const MonsterData&, const MonsterData&) = default;
 };
