@@ -1,17 +1,13 @@
-// What the world's rules ask of the character (ending its debuffs, its movement and attack
-// state, standing and the body animations of fishing and cut-scenes), kept in a file of its
-// own: the player record and the game controller call these, and their tests answer them with
-// fakes of their own.
+// What the world's rules ask of the character (ending its debuffs of one kind, its movement
+// and attack state, standing and the body animations of fishing and cut-scenes), kept in a file
+// of its own: the game controller calls these, and its tests answer them with fakes of their
+// own.
 #include "combat/debuff/debuff_logic.hpp"
 #include "combat/player/attack_logic.hpp"
 #include "combat/player/move_control.hpp"
 #include "combat/player/player_logic.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
-
-void PlayerLogic::clearBuf() {
-  for (DebuffLogic* d : gameObject()->getComponents<DebuffLogic>()) d->resetDelta(0, 0);
-}
 
 void PlayerLogic::clearBuf(int debuffType) {
   for (DebuffLogic* d : gameObject()->getComponents<DebuffLogic>())

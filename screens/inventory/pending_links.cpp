@@ -10,7 +10,6 @@
 [[gnu::weak]] void GameView::showMainShop() { engine::log::warning("GameView.showMainShop: not written yet"); }
 
 // The map root's (world/maps).
-[[gnu::weak]] void MapScript::saveDataToFile() { engine::log::warning("MapScript.saveDataToFile: not written yet"); }
 
 // The game controller's (world/control).
 [[gnu::weak]] void GameControl::onChagePlayerMoveState() { engine::log::warning("GameControl.onChagePlayerMoveState: not written yet"); }

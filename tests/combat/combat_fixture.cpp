@@ -22,6 +22,7 @@
 #include "screens/hud/game_view.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
+#include "world/maps/monster_data.hpp"
 
 using vorn::Common::GameData;
 
@@ -125,6 +126,10 @@ Monster* CombatTest::spawnMonster(const std::string& prefab, engine::Vec2 at) {
   engine::GameObject* obj = engine::instantiate(prefab, map->gameObject());
   obj->transform().setPosition(at);
   auto* m = obj->getComponent<Monster>();
+  // Ids are unique for the whole run: the map keeps the state of its monsters by id between
+  // visits, so a wolf killed in one test would otherwise stay dead in the next.
+  static int nextUuid = 1000;
+  m->m_md->m_uuid = nextUuid++;
   m->m_wanderArea = {at.x - 1, at.y - 1, 2, 2};
   if (m->m_ai) m->m_ai->m_srcPosistion = at;
   m->m_srcPosistion = at;

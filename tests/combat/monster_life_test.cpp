@@ -98,7 +98,6 @@ TEST_F(MonsterLife, AHitWakesAMonsterThatNeverNoticesAndAHurtPausedByACutSceneEn
   spawnPlayer({11, 10});
   Monster* wolf = track(spawnMonster("Prefabs/monster/Wolf", {10, 10}));
   wolf->m_activeDistance = -1;
-  wolf->m_md->m_uuid = 4;
   run(1);
   EXPECT_FALSE(wolf->m_ai->getIsActive());
   AttackAttribute attr;

@@ -146,6 +146,7 @@ TEST_F(Bow, AnArrowGoesWhenItHitsAMonster) {
   equip(kBow, 2);
   Monster* wolf = spawnMonster("Prefabs/monster/Wolf", {0, 2.5f});
   wolf->m_activeDistance = -1;
+  wolf->m_ai->m_defaultState = MonsterAI_State_standby;
   run(0.2f);
   player->AttackStickActive();
   run(1.1f);

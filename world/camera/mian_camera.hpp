@@ -24,6 +24,10 @@ class MianCamera : public engine::Component {
   // Whether the start-up loading broke on a table; the error screen shows instead of play.
   bool startUpFailed() const { return startUpFailed_; }
 
+  // Declared ahead for the action cut-scene commands; defined by its owner. While set, the camera
+  // stops following the player.
+  bool mLockCamera = false;
+
   static void reflect(engine::Fields<MianCamera>& f) {
     f.add("mSize", &MianCamera::mSize).add("setShakeTime", &MianCamera::setShakeTime).add("shakeFps", &MianCamera::shakeFps);
   }

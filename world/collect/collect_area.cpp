@@ -100,7 +100,7 @@ void CollectArea::listenForFinish() {
 void CollectArea::update() {
   RoleDiatnceWithFlagEvent::update();
   if (!m_runTimeData) return;
-  m_runTimeData->update(engine::Time::deltaTime());
+  m_runTimeData->update();
   if (isFollowPar || !m_runTimeData->m_isCollected || m_flushDelta <= 0) return;
   const float elapsed = static_cast<float>(engine::wall_clock::unixSeconds() - m_runTimeData->m_lastCollectedTime);
   if (elapsed < m_flushDelta) return;

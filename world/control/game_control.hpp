@@ -164,19 +164,6 @@ class GameControl : public vorn::Singleton<GameControl>, public ICheckFrame {
   void resetFishTimeCount();
   void checkFishComplete();
   void fishCollect();
-  // The control's own HUD handler (the walk/run toggle), called when the attack stick is touched.
-  void onChagePlayerMoveState();
-
- private:
-  // Declared ahead for collecting and fishing (game_control_collect.cpp); defined there.
-  // The point a timed collect, a pick list or a cast belongs to, whatever becomes the target.
-  engine::Ref<CollectArea> m_collectingArea;
-  engine::Ref<CollectArea> m_pickArea;
-  engine::Ref<CollectArea> m_fishArea;
-  void openPickList(CollectArea* area, const PickItems& items);
-  // A text-only toast on the HUD's canvas.
-  void plainToast(const std::string& msg);
-
   // ---- Per-frame rules: pause, stamina, fatigue and production (game_control_rules.cpp) ---
   // (the per-frame step itself is update(), below)
   void comsumeNaliByAttack();
@@ -228,4 +215,14 @@ class GameControl : public vorn::Singleton<GameControl>, public ICheckFrame {
   void hideGameViewTeammateBtn();
 
   static void reflect(engine::Fields<GameControl>& f);
+
+ private:
+  // Declared ahead for collecting and fishing (game_control_collect.cpp); defined there.
+  // The point a timed collect, a pick list or a cast belongs to, whatever becomes the target.
+  engine::Ref<CollectArea> m_collectingArea;
+  engine::Ref<CollectArea> m_pickArea;
+  engine::Ref<CollectArea> m_fishArea;
+  void openPickList(CollectArea* area, const ItemCounts& items);
+  // A text-only toast on the HUD's canvas.
+  void plainToast(const std::string& msg);
 };

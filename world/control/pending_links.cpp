@@ -135,49 +135,10 @@ void pending(const char* operation, const char* owner) {
 [[gnu::weak]] void GameControl::desWaterEff() { pending("desWaterEff", "collect"); }
 [[gnu::weak]] void GameControl::changeWeatherAudio() { pending("changeWeatherAudio", "collect"); }
 
-// Cinemas, tasks and companion talk.
-[[gnu::weak]] CinemaView* GameControl::showCinema(int, CinemaEndListener, FrameListener) {
-  pending("showCinema", "story");
-  return nullptr;
-}
-[[gnu::weak]] void GameControl::CinemaEnd(int) { pending("CinemaEnd", "story"); }
-[[gnu::weak]] void GameControl::FrameChoose(int, int) { pending("FrameChoose", "story"); }
-[[gnu::weak]] bool GameControl::GoodRepEnable(const vorn::Common::CinemaFrame&) {
-  pending("GoodRepEnable", "story");
-  return false;
-}
-[[gnu::weak]] bool GameControl::BadRepEnable(const vorn::Common::CinemaFrame&) {
-  pending("BadRepEnable", "story");
-  return false;
-}
-[[gnu::weak]] bool GameControl::ItemEnable(const vorn::Common::CinemaFrame&) {
-  pending("ItemEnable", "story");
-  return false;
-}
-[[gnu::weak]] bool GameControl::teammateEnable(int) {
-  pending("teammateEnable", "story");
-  return true;
-}
-[[gnu::weak]] bool GameControl::frameOnclick(int, int) {
-  pending("frameOnclick", "story");
-  return true;
-}
-[[gnu::weak]] void GameControl::completeTask(int) { pending("completeTask", "story"); }
-[[gnu::weak]] void GameControl::completeTask(const std::optional<std::vector<int>>&) { pending("completeTask", "story"); }
-[[gnu::weak]] void GameControl::executeTaskTrigger(TaskTrigger*, bool) { pending("executeTaskTrigger", "story"); }
+// Companion talk (the story's, until the companions' records land).
 [[gnu::weak]] void GameControl::talkToTeammate() { pending("talkToTeammate", "story"); }
-[[gnu::weak]] CinemaView* GameControl::ShowTeamTalk(int, FrameEventListener) {
-  pending("ShowTeamTalk", "story");
-  return nullptr;
-}
 [[gnu::weak]] void GameControl::excuteTeamEvent(int, int) { pending("excuteTeamEvent", "story"); }
 [[gnu::weak]] void GameControl::ShowStoreHouse() { pending("ShowStoreHouse", "story"); }
-[[gnu::weak]] void GameControl::ActionCinemaFinished(ActionCinema*) { pending("ActionCinemaFinished", "story"); }
-[[gnu::weak]] void GameControl::showPlayerOverHeadMsg(const std::string&, float) { pending("showPlayerOverHeadMsg", "story"); }
-[[gnu::weak]] void GameControl::canShowHeadTip() { pending("canShowHeadTip", "story"); }
-[[gnu::weak]] void GameControl::desHeadTip() { pending("desHeadTip", "story"); }
-[[gnu::weak]] void GameControl::showGameViewTeammateBtn() { pending("showGameViewTeammateBtn", "story"); }
-[[gnu::weak]] void GameControl::hideGameViewTeammateBtn() { pending("hideGameViewTeammateBtn", "story"); }
 
 // The companion roster, which nobody writes yet.
 [[gnu::weak]] TeammateLogic* TeammateManager::InstantiateTeammate(const std::string& path) {

@@ -1,7 +1,7 @@
 #include "world/maps/collect_data.hpp"
 
 #include "engine/core/time.hpp"
-#include "framework/clock/unix_clock.hpp"
+#include "engine/core/wall_clock.hpp"
 
 void CollectData::update() {
   if (!m_isCollected) m_existTimeCount += engine::Time::deltaTime();
@@ -14,5 +14,5 @@ void CollectData::reset() {
 
 void CollectData::Collected() {
   m_isCollected = true;
-  m_lastCollectedTime = UnixClock::now();
+  m_lastCollectedTime = engine::wall_clock::unixSeconds();
 }

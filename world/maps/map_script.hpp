@@ -128,6 +128,10 @@ class MapScript : public engine::Component {
   void CollectedCurCollectArea();
   // What is left in the pick list (item id -> count) stays on the current target.
   void unFinishCollectCurCollectArea(const vorn::Common::OrderedMap<int, int>& dic);
+  // The same for a given point: a collect stays bound to the point where it started, whatever
+  // has become the current target since.
+  void CollectedArea(CollectArea* target);
+  void unFinishCollectArea(CollectArea* area, const vorn::Common::OrderedMap<int, int>& dic);
   void removeCollectedData(int uuid);
   void removeCollectedData(const std::shared_ptr<CollectData>& data);
   void removeCollectedArea(CollectArea* area);

@@ -13,7 +13,7 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/world/sprite_renderer.hpp"
 #include "framework/clock/time_unit.hpp"
-#include "framework/clock/unix_clock.hpp"
+#include "engine/core/wall_clock.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
@@ -55,7 +55,7 @@ void MapScript::OnMonsterStart(Monster& m) {
   }
   m.m_md = saved;
   if (saved->m_isDie) {
-    const double elapsed = std::trunc(UnixClock::now() - saved->m_dieTime);
+    const double elapsed = std::trunc(engine::wall_clock::unixSeconds() - saved->m_dieTime);
     if (saved->m_flushDelta <= 0 || elapsed < saved->m_flushDelta) {
       engine::destroy(m.gameObject());
       return;
@@ -71,7 +71,7 @@ void MapScript::OnMonsterDie(Monster& m, const std::optional<std::string>& phras
   std::erase_if(mMonsters, [&m](const engine::Ref<Monster>& r) { return !r || r.get() == &m; });
   if (!m.m_md) m.m_md = std::make_shared<MonsterData>();
   m.m_md->m_isDie = true;
-  m.m_md->m_dieTime = UnixClock::now();
+  m.m_md->m_dieTime = engine::wall_clock::unixSeconds();
   PlayerData::addKillNum(m.m_monsternamekey, 1);
   vorn::BroadcastCenter::BoradCast(vorn::Common::GameData::BROADCAST_PlayerDataChanged,
                                    vorn::DataBundle::getDefaultBundle()->setValue("type", 6)->setValue("name", m.m_monsterName));

@@ -14,7 +14,7 @@
 // end of the frame, and nothing of the trigger runs again from that moment.
 #include "engine/core/fields.hpp"
 #include "world/triggers/base_event.hpp"
-#include "world/triggers/game_event_trigger.hpp"
+#include "world/control/game_state.hpp"
 
 namespace vorn {
 class DataBundle;
