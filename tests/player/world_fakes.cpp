@@ -21,11 +21,12 @@ using world_fakes::calls;
 bool GameControl::isInHome() { return calls().inHome; }
 void GameControl::InitGame() { ++calls().initGames; }
 // The controller's start and end steps, so that one exists without the world: only the
-// single-instance bookkeeping is real. (Its per-frame rules and its answers to the dialogue
-// screen are its own: the player character's code brings them in.)
+// single-instance bookkeeping is real. (Its answers to the dialogue screen are its own: the
+// player character's code brings them in.)
 void GameControl::awake() { Singleton::awake(); }
 void GameControl::start() {}
 void GameControl::onDestroy() { Singleton::onDestroy(); }
+void GameControl::update() {}
 void PlayerLogic::clearBuf() { ++calls().debuffClears; }
 void TeammateManager::saveTeammate() { ++calls().teammateSaves; }
 void teachNPC::teachCmp(teachIdx tid) { calls().lessonsTold.push_back(tid); }
