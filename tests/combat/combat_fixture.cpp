@@ -40,6 +40,9 @@ const char* kItems = R"(<?xml version="1.0" encoding="utf-8"?>
     <Item ID="901" name="Bow" des="" type="6" icon="i" needMaterial="-1" needMaterialNum="0" controlId="0" controlLevel="0" maketime="-1" star="1" sellPrice="1" capacity="1" prodectNum="1" weaponHeight="90" buffRate="0,0" buffType="0,0">
       <data minatk="8" maxatk="12" atktype="3" kangxingAtk="0,0,0" chargeTime="1.0" durabilityOff="1" durability="50" costrepaire="1" spinebone="weapon" spineimg="w_34" spineAnima="Remote" isCanReset="0" angleMin="10" anglemMax="30" bulletNum="3" beatBack="0" beatBackDealy="0" buffPro="0,0"/>
     </Item>
+    <Item ID="902" name="Rusty Knife" des="" type="6" icon="i" needMaterial="-1" needMaterialNum="0" controlId="0" controlLevel="0" maketime="-1" star="1" sellPrice="1" capacity="1" prodectNum="1" weaponHeight="90" buffRate="0,0" buffType="0,0">
+      <data minatk="4" maxatk="8" atktype="1" kangxingAtk="0,0,0" chargeTime="0" durabilityOff="1" durability="100" costrepaire="1" spinebone="weapon" spineimg="w_33" spineAnima="Melee1" isCanReset="1" angleMin="0" anglemMax="0" bulletNum="1" beatBack="0" beatBackDealy="0" buffPro="0,0"/>
+    </Item>
   </Weapons>
   <Equips/>
   <Foods/>

@@ -21,6 +21,7 @@ namespace combat_test {
 enum Item : int {
   kKnife = 900,   // cutting, 10-30, charge 1.2 s, fire 6 and electric 4, knock-back 0.5 / 0.4 s
   kBow = 901,     // arrows, 8-12, three shots between 10 and 30 degrees, wears by 1 a shot
+  kRusty = 902,   // cutting, 4-8, a record without a charge time
   kArrow = 9,     // the shipped arrow template "Prefabs/arrow/player_arrow_9"
 };
 

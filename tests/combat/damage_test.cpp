@@ -4,6 +4,7 @@
 #include "combat/living/attack_attribute.hpp"
 #include "combat/living/hp_logic.hpp"
 #include "combat/living/living_object.hpp"
+#include "combat/monsters/monster.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
@@ -100,6 +101,22 @@ TEST(HpBar, FillFollowsTheFractionAndNeverDividesByZero) {
   EXPECT_EQ(hp->m_HpText->text(), "30");
   hp->updateHpPecent(10, 0);
   EXPECT_FLOAT_EQ(hp->m_hpBar->transform().localScale().x, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MonsterTemplate, AMonsterWithoutHpGetsOneSoItsBarAndEventsStayNumbers) {
+  engine::Application app;
+  auto prefab = engine::prefabs::parse("ghost", R"({"name": "Ghost", "components": [{"type": "Monster", "m_hp": 0}]})");
+  ASSERT_TRUE(prefab);
+  auto* ghost = engine::instantiate(*prefab)->getComponent<Monster>();
+  EXPECT_FLOAT_EQ(ghost->m_hp, 1);
+  float fraction = -1;
+  ghost->addHpChanged([&](float f) { fraction = f; });
+  ghost->Piosion(0.5f);
+  EXPECT_FLOAT_EQ(fraction, 0.5f);
 }
 
 }  // namespace

@@ -107,6 +107,13 @@ TEST_F(MeleeChain, CancellingMakesTheReleaseDoNothingAndStaminaGatesTheCharge) {
   EXPECT_NEAR(player->m_atkLogic->m_attackReadyTimeCount, 0.3f, 0.02f);
 }
 
+TEST_F(MeleeChain, AWeaponWithoutAChargeTimeChargesInTheDefaultTime) {
+  equip(kRusty);
+  EXPECT_FLOAT_EQ(player->m_atkLogic->MaxReadyTime(), 1.2f);  // not a division by zero
+  strike(0.6f);
+  EXPECT_NEAR(player->m_atkLogic->m_curDamage, 6, 0.1f);
+}
+
 class Bow : public CombatTest {
  protected:
   void SetUp() override {
