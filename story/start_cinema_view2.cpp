@@ -1,6 +1,6 @@
 #include "story/start_cinema_view2.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/tween/tweens.hpp"

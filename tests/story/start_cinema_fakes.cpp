@@ -1,6 +1,6 @@
 #include "tests/story/start_cinema_fakes.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 
 namespace start_cinema_fakes {
 

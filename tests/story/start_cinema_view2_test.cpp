@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/audio/null_mixer.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/prefab.hpp"
