@@ -1,7 +1,6 @@
 #include "tests/story/start_cinema_fakes.hpp"
 
-#include "combat/player_logic.hpp"
-#include "world/control/game_control.hpp"
+#include "combat/player/player_logic.hpp"
 
 namespace start_cinema_fakes {
 
@@ -12,7 +11,4 @@ Calls& calls() {
 
 }  // namespace start_cinema_fakes
 
-using start_cinema_fakes::calls;
-
-void GameControl::InitGame() { ++calls().initGames; }
-void PlayerLogic::disableBag() { ++calls().bagsHidden; }
+void PlayerLogic::disableBag() { ++start_cinema_fakes::calls().bagsHidden; }
