@@ -11,8 +11,10 @@ namespace {
 
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
+// A 12-hour clock: noon is "12:30 PM", midnight "12:30 AM", the afternoon "1:05 PM".
 std::string clockText(int hour, int minute) {
-  return twoDigits(hour) + ":" + twoDigits(minute) + (hour > 12 ? " PM" : " AM");
+  const int shown = hour % 12 == 0 ? 12 : hour % 12;
+  return std::to_string(shown) + ":" + twoDigits(minute) + (hour >= 12 ? " PM" : " AM");
 }
 
 int secondOfDay() { return TimeUnit::GameTime.AllTime % TimeUnit::kSecondsPerDay; }

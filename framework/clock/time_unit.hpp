@@ -64,7 +64,7 @@ class TimeUnit : public vorn::Singleton<TimeUnit> {
   void removeTimeCount(const TimeCounterRef& tc);
 
   static int getHour();
-  // "hh:mm" and " AM", or " PM" after 12 o'clock; the hour stays in its 0-23 form.
+  // The 12-hour clock text: "5:50 AM", "12:30 PM" at noon, "1:05 PM", "12:00 AM" at midnight.
   static std::string getShowTime();
   // The same text addNum hours later (wrapped once past midnight).
   static std::string getShowTime(int addNum);
