@@ -376,7 +376,7 @@ def game_ui():
         task_panel(),
         head_area(),
     ] + clock_area() + sticks() + action_buttons() + [weapon_bar()] + bullet_picker() + [
-        full("quickUseMask", DIM, active=False),
+        node("quickUseMask", [rect(stretch=True), image(color=DIM), button()], active=False),
         quick_use(),
         icon_button("btn_bag", "ui/hud/icon_bag", (214, 52), BOTTOM, 70, label="Bag"),
     ] + alerts() + died_panel() + [full("disInput", DIM, active=False)]

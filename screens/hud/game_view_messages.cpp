@@ -151,7 +151,8 @@ void GameView::showFishCountDown(engine::Vec2 worldPosition) {
   // A new bite ends the old countdown quietly: its end would hide the ring of the new one.
   m_fishTween.kill();
   ring->setFillAmount(1);
-  m_fishTween = engine::tween::fillAmount(ring, 0, kFishSeconds).onComplete([this] {
+  // The ring runs down evenly, a countdown the player can read.
+  m_fishTween = engine::tween::fillAmount(ring, 0, kFishSeconds).setEase(engine::Ease::Linear).onComplete([this] {
     hideFishCountDown();
     if (GameControl::s_InstanceExists()) GameControl::s_Instance()->resetFishTimeCount();
   });
@@ -171,7 +172,7 @@ void GameView::showTipLoading(float pecentTime, const std::string& txt, Action u
   if (!fill) return;
   m_tipLoadingTween.kill();
   fill->setFillAmount(0);
-  m_tipLoadingTween = engine::tween::fillAmount(fill, 1, pecentTime);
+  m_tipLoadingTween = engine::tween::fillAmount(fill, 1, pecentTime).setEase(engine::Ease::Linear);
   if (ua) m_tipLoadingTween.onComplete(std::move(ua));
 }
 
