@@ -44,6 +44,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--time-server") {
       if (!value(o.timeServer)) return std::nullopt;
+    } else if (a == "--clock-shift") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.clockShift)) return error = "--clock-shift takes seconds", std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {
@@ -56,7 +59,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 std::string usage() {
   return "usage: game [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--assets DIR]\n"
-         "            [--script FILE] [--screenshot OUT.png] [--time-server URL]\n"
+         "            [--script FILE] [--screenshot OUT.png] [--time-server URL] [--clock-shift SECONDS]\n"
          "  --headless      no window and no sound device; frames run with a fixed dt\n"
          "  --frames N      headless: run N frames (after the script, if any)\n"
          "  --dt SECONDS    headless: length of one frame (default 1/60)\n"
@@ -65,7 +68,8 @@ std::string usage() {
          "  --script FILE   headless: run the steps of FILE, one a line; exits non-zero on a failed step\n"
          "  --screenshot F  headless: write the last frame to F as PNG\n"
          "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080);\n"
-         "                  without one no date is asked for and the daily sign-in waits\n";
+         "                  without one no date is asked for and the daily sign-in waits\n"
+         "  --clock-shift S move the calendar clock on by S seconds (respawns and refreshes see a later time)\n";
 }
 
 }  // namespace game_app

@@ -15,6 +15,7 @@ struct Options {
   std::string script;
   std::string screenshot;
   std::string timeServer;
+  double clockShift = 0;  // seconds the calendar clock is moved on (a later run comes back "later")
   bool help = false;
 };
 

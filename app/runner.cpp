@@ -10,6 +10,7 @@
 #include "engine/core/paths.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/wall_clock.hpp"
 #include "engine/render/frame_drawing.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/sdl_event_pump.hpp"
@@ -60,6 +61,7 @@ std::vector<std::string> scriptStepUsages() { return engine::script::usages(); }
 int runGame(const Options& options) {
   if (!options.assetsDir.empty()) engine::paths::setAssetsRoot(options.assetsDir);
   if (!options.dataDir.empty()) engine::paths::setDataDir(options.dataDir);
+  engine::wall_clock::setShift(options.clockShift);
   engine::Application app(engine::AppConfig{.headless = options.headless});
   if (!setUpEngine(app, options.headless)) {
     engine::log::error("no window could be opened; run with --headless for a run without a display");

@@ -60,6 +60,8 @@ class ActionCinemaManager {
 
   // The serial of ac's current command, for the waits it starts.
   unsigned currentSerial(const ActionCinema* ac) const;
+  // Runs `work` once every command queued now (and whatever they queue) has run.
+  void afterSteps(std::function<void()> work);
 
   // Forgets every running cut-scene and listener (tests and a new scene).
   static void resetForTests();
@@ -92,5 +94,6 @@ class ActionCinemaManager {
   std::vector<Running> mCurActivedCinema;  // with the current index of each, in start order
   std::map<int, engine::Ref<ActionCinema>> mActionBindCinema;
   std::deque<Step> m_steps;
+  std::deque<std::function<void()>> m_afterSteps;
   bool m_pumping = false;
 };

@@ -8,6 +8,7 @@
 // cinema ends. Only the game controller opens it (GameControl::showCinema, ShowTeamTalk).
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
@@ -33,9 +34,13 @@ class CinemaView : public vorn::UI::BaseUI {
   // Layout.
   engine::Ref<engine::GameObject> m_bsxRole;       // the player's portrait (an Image)
   engine::Ref<engine::GameObject> m_bxsNpc;        // the other speaker's portrait (an Image)
-  engine::Ref<engine::GameObject> m_msgCellRole;   // bubble template of the player ("rolemsg")
-  engine::Ref<engine::GameObject> m_msgCellNpc;    // bubble template of the other speaker ("npcmsg")
-  engine::Ref<engine::GameObject> m_chooseCell;    // choice template; child "Chooses" holds the rows
+  // Templates (resource paths): the player's bubble (its root named "rolemsg"), the other
+  // speaker's ("npcmsg"), the choice cell (child "Chooses" holds its first option row) and an
+  // option row (children "idx" and "Text", a button) for the options after the first.
+  std::string m_msgCellRole = "Prefabs/view/cinema/rolemsg";
+  std::string m_msgCellNpc = "Prefabs/view/cinema/npcmsg";
+  std::string m_chooseCell = "Prefabs/view/cinema/choose";
+  std::string m_chooseRow = "Prefabs/view/cinema/chooseRow";
   engine::Ref<engine::ui::RectTransform> m_msgContent;  // the list's content; its parent scrolls it
   engine::Ref<engine::ui::Text> m_goodNum, m_badNum;    // the reputation totals
   engine::Ref<engine::GameObject> m_goodGm, m_badGm;    // the reputation icons
@@ -43,6 +48,7 @@ class CinemaView : public vorn::UI::BaseUI {
   engine::Ref<engine::ui::Canvas> m_canvas;
   engine::Ref<engine::ui::Text> m_addGood, m_addBad;    // the floating reputation changes
   engine::Ref<engine::GameObject> m_panelButton;        // the full-screen button that advances
+  engine::Ref<engine::GameObject> m_listButton;         // the list's own button, which advances too
 
   // The cinema being shown, -1 when none (the property CinemaIdx).
   static inline int m_cinemaIdx = -1;
@@ -51,6 +57,9 @@ class CinemaView : public vorn::UI::BaseUI {
   // A dialogue view is open.
   static inline bool m_isActive = false;
   static bool isActive() { return m_isActive; }
+  // The cinema this view plays, set by its opener (a second view may open over the first, so
+  // each keeps its own); -1 takes the shown cinema when the view starts.
+  int m_viewCinemaIdx = -1;
 
   int m_curFrameIdx = -1;
   int m_curMsgIdx = -1;
@@ -114,6 +123,8 @@ class CinemaView : public vorn::UI::BaseUI {
   bool choiceHasReputationMeaning(const vorn::Common::CinemaFrame& frame) const;
   void appendCell(engine::GameObject* cell);
   void setMoveStickEnabled(bool enabled);
+  // Whether a tap on the panel (or the list) goes on; off while a choice waits.
+  void setAdvanceEnabled(bool enabled);
 
   bool m_contentWasEmpty = true;
   bool m_completed = false;

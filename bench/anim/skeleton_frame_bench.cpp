@@ -37,7 +37,7 @@ void AnimateSkeletons(benchmark::State& state) {
     SkeletonDataPtr data = loadSkeletonData(c.path);
     Character ch{std::make_unique<Skeleton>(data), std::make_unique<AnimationState>(data)};
     ch.animation->setAnimation(0, c.animation, true);
-    ch.animation->onEvent.add([](TrackEntry&, const Event& e) { benchmark::DoNotOptimize(e.time); });
+    ch.animation->onEvent.add([](TrackEntry&, const SkeletonEvent& e) { benchmark::DoNotOptimize(e.time); });
     ch.animation->update(0.013f * i);  // out of step with each other
     characters.push_back(std::move(ch));
   }

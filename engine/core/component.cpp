@@ -34,6 +34,13 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
+bool Component::destroyPending() const {
+  if (destroyQueued_) return true;
+  for (const GameObject* o = gameObject_; o; o = o->parent_)
+    if (o->destroyQueued_) return true;
+  return false;
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
 
 void Component::bindMethod(std::string name, std::function<void()> method) {

@@ -47,6 +47,11 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+  bool destroyed() const { return destroyed_; }
+  // Destroy was asked for this component, its object or an object above it, and the end of
+  // the frame has not come yet. Such a component gets no further start or per-frame step.
+  bool destroyPending() const;
 
   // Named methods and messages, reached by sendMessage/broadcastMessage and invoke. A message
   // nobody handles is simply not delivered.

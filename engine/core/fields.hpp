@@ -233,16 +233,16 @@ struct FieldCodec<T> {
   }
 };
 
-// A reflected record held by a shared pointer (records that several owners share, such as the
-// parameters of a cut-scene command): an object makes a new record, null none.
+// A record shared with others at run time (a monster's respawn record, the parameters of a
+// cut-scene command): null clears it, an object fills the record there is, or a new one.
 template <class T>
   requires detail::Reflected<T> && (!std::is_base_of_v<Object, T>)
 struct FieldCodec<std::shared_ptr<T>> {
   static void read(const nlohmann::json& v, std::shared_ptr<T>& out, FieldContext& ctx) {
     if (v.is_null()) return out.reset();
-    auto record = std::make_shared<T>();
-    FieldCodec<T>::read(v, *record, ctx);
-    out = std::move(record);
+    if (!v.is_object()) return ctx.error("expected an object");
+    if (!out) out = std::make_shared<T>();
+    fieldTable<T>().read(out.get(), v, ctx);
   }
 };
 

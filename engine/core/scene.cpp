@@ -70,6 +70,16 @@ GameObject* Scene::attach(std::unique_ptr<GameObject> tree, GameObject* parent) 
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
+namespace {
+
+// A component runs its per-frame steps once started, until it is destroyed or queued for it:
+// an object on its way out (a duplicate singleton, say) must not act in its last frame.
+bool takesFrame(const Component* c) {
+  return c && c->started() && !c->destroyed() && !c->destroyPending() && c->isActiveAndEnabled();
+}
+
+}  // namespace
+
 void Scene::wake(Component* c) {
   c->awoken_ = true;
   c->sceneIndex_ = live_.size();
@@ -98,7 +108,8 @@ void Scene::runStarts() {
   batch.swap(pendingStart_);
   for (auto& ref : batch) {
     Component* c = ref.get();
-    if (!c || c->destroyed_ || c->started_) continue;
+    // Queued for destruction: it goes at the end of this frame without having run at all.
+    if (!c || c->destroyed_ || c->started_ || c->destroyPending()) continue;
     if (!c->isActiveAndEnabled()) {
       pendingStart_.push_back(ref);  // starts once it is enabled
       continue;
@@ -113,7 +124,7 @@ void Scene::fixedUpdate() {
   const size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->fixedUpdate();
+    if (takesFrame(c)) c->fixedUpdate();
   }
   --updating_;
 }
@@ -123,7 +134,7 @@ void Scene::update() {
   const size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->update();
+    if (takesFrame(c)) c->update();
   }
   --updating_;
 }
@@ -133,7 +144,7 @@ void Scene::lateUpdate() {
   const size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->lateUpdate();
+    if (takesFrame(c)) c->lateUpdate();
   }
   --updating_;
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 void Animation::finish(float explicitDuration) {
-  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+  std::stable_sort(events.begin(), events.end(), [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
   targets_.clear();
   float last = 0;
   for (const BoneTimeline& t : bones) {

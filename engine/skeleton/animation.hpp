@@ -22,7 +22,7 @@ class Animation {
   std::vector<ColorTimeline> colors;
   std::vector<AttachmentTimeline> attachments;
   std::vector<DrawOrderTimeline> drawOrder;
-  std::vector<Event> events;  // sorted by time
+  std::vector<SkeletonEvent> events;  // sorted by time
 
   // Call once the channels are filled: sorts the events, records what the animation keys and
   // sets the duration (the explicit one when positive, else the last key or event).

@@ -229,7 +229,7 @@ void AnimationState::crossed(const TrackEntryPtr& entry, double t0, double t1) {
   const double d = a.duration();
   auto inStep = [&](double t) { return (t > t0 || (first && t >= t0)) && t <= t1; };
   auto noteEvents = [&](double loopStart) {
-    for (const Event& ev : a.events)
+    for (const SkeletonEvent& ev : a.events)
       if (inStep(loopStart + ev.time)) notes_.push_back({NoteKind::Event, entry, &ev});
   };
 

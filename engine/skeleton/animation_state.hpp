@@ -69,7 +69,7 @@ class AnimationState {
   void apply(Skeleton& skeleton) const;
 
   Listeners<TrackEntry&> onStart, onComplete, onEnd;
-  Listeners<TrackEntry&, const Event&> onEvent;
+  Listeners<TrackEntry&, const SkeletonEvent&> onEvent;
 
  private:
   struct Track {
@@ -80,7 +80,7 @@ class AnimationState {
   struct Note {
     NoteKind kind;
     TrackEntryPtr entry;
-    const Event* event;
+    const SkeletonEvent* event;
   };
 
   Track* trackFor(int track, std::string_view animation);

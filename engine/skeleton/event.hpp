@@ -12,7 +12,7 @@ struct EventData {
   std::string stringValue;
 };
 
-struct Event {
+struct SkeletonEvent {
   const EventData* data = nullptr;
   float time = 0;  // seconds into the animation
   int intValue = 0;

@@ -5,7 +5,7 @@
 //   auto* anim = object->addComponent<engine::SkeletonAnimation>();
 //   anim->setSkeleton("Spine/wolf/wolf");
 //   anim->state().setAnimation(0, "walk", true);
-//   anim->state().onEvent.add([](engine::TrackEntry&, const engine::Event& e) { ... e.stringValue ... });
+//   anim->state().onEvent.add([](engine::TrackEntry&, const engine::SkeletonEvent& e) { ... e.stringValue ... });
 //   engine::Vec2 mouth = anim->boneWorldPosition("head");
 //
 // Drawing is asked for by the world renderer (draw), which owns cameras and sorting.

@@ -391,7 +391,7 @@ void Reader::readEventKeys(Animation& anim, const json& events) {
     std::string eventName = requiredText(e, "name");
     const EventData* data = out_.findEvent(eventName);
     if (!data) fail("event \"" + eventName + "\" is not declared in \"events\"");
-    Event ev;
+    SkeletonEvent ev;
     ev.data = data;
     ev.time = number(e, "time", 0);
     if (ev.time < 0) fail("event time below 0");

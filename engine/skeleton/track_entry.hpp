@@ -42,7 +42,7 @@ class TrackEntry {
 
   // Heard before the state's own listeners of the same kind.
   std::function<void(TrackEntry&)> onStart, onComplete, onEnd;
-  std::function<void(TrackEntry&, const Event&)> onEvent;
+  std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
 
  private:
   friend class AnimationState;

@@ -8,6 +8,7 @@
 #include "engine/core/paths.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/host/ad_mediation.hpp"
+#include "framework/common/cinema_check.hpp"
 #include "framework/common/culture.hpp"
 #include "framework/common/task_table.hpp"
 #include "framework/core/broadcast_center.hpp"
@@ -147,8 +148,11 @@ void GameLoader::ParserDailySignData(DailySignTable& dic) {
 }
 
 void GameLoader::ParserCinema(CinemaTable& dic) {
-  readResource(chineseTexts() ? "xmlData/cinema" : "xmlData/cinema_en",
-               [&](std::string text, const std::string& file) { readCinemaTable(dic, std::move(text), file); });
+  readResource(chineseTexts() ? "xmlData/cinema" : "xmlData/cinema_en", [&](std::string text, const std::string& file) {
+    readCinemaTable(dic, std::move(text), file);
+    // A cinema whose frames lead nowhere would stop the dialogue view; it is left out, loudly.
+    removeFaultyCinemas(dic, file);
+  });
 }
 
 void GameLoader::loadTaskData(TaskTable& dic) {

@@ -7,7 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/hud_nodes.hpp"
-#include "story/guid_view.hpp"
+#include "framework/ui/guide_overlay.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ engine::ui::RectTransform* GameView::openTeachPanel(engine::GameObject* target, 
   // One overlay at a time: a lesson step that replaces it takes the old one away.
   removeTeachPanel();
   engine::GameObject* panel = engine::instantiate(kTeachPanel, canvas);
-  auto* guide = panel ? panel->getComponent<GuidView>() : nullptr;
+  auto* guide = panel ? panel->getComponent<GuideOverlay>() : nullptr;
   if (!guide) {
     if (panel) engine::destroy(panel);
     return nullptr;
@@ -55,5 +55,5 @@ void GameView::closeTeachTargetPanel() { hud_nodes::show(canvasNode("teach_text"
 
 void GameView::updateTeachMask() {
   if (!hasTeachPanel()) return;
-  if (auto* guide = mTeachPanel->gameObject()->getComponent<GuidView>()) guide->updateClip();
+  if (auto* guide = mTeachPanel->gameObject()->getComponent<GuideOverlay>()) guide->updateClip();
 }

@@ -75,7 +75,8 @@ void notWritten(const char* what) {
 [[gnu::weak]] void GameView::keyPutOffBullet(int) { notWritten("keyPutOffBullet"); }
 [[gnu::weak]] void GameView::keyDisBulletSelectPanel() { notWritten("keyDisBulletSelectPanel"); }
 
-// The game controller's (owner: the control engineer).
+// The game controller's (owner: the control engineer; most are defined in world_control now, and
+// these stay only for the programs that link the HUD without the controller).
 [[gnu::weak]] bool GameControl::isFishing() { notWritten("GameControl.isFishing"); return false; }
 [[gnu::weak]] void GameControl::startFishing() { notWritten("GameControl.startFishing"); }
 [[gnu::weak]] void GameControl::stopFishing() { notWritten("GameControl.stopFishing"); }
@@ -84,7 +85,7 @@ void notWritten(const char* what) {
 [[gnu::weak]] void GameControl::onPlayerUseHerb(int) { notWritten("GameControl.onPlayerUseHerb"); }
 [[gnu::weak]] void GameControl::setNextMap(const std::string&, int, bool, bool) { notWritten("GameControl.setNextMap"); }
 [[gnu::weak]] void GameControl::toNextMap() { notWritten("GameControl.toNextMap"); }
-[[gnu::weak]] CinemaView* GameControl::showCinema(int, std::function<void(int)>, std::function<void(int, int)>) {
+[[gnu::weak]] CinemaView* GameControl::showCinema(int, CinemaEndListener, FrameListener) {
   notWritten("GameControl.showCinema");
   return nullptr;
 }

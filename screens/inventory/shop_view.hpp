@@ -84,6 +84,7 @@ class ShopView : public vorn::UI::BaseUI {
   int dealStock() const;
   // One unit's need of goods times the count, rounded up once: what is checked and what is taken.
   static int neededUnits(float perUnit, int count);
+  void drawDealPanel(int dataIdx);
   void drawDealCount();
   void endDeal(int dataId, int count);
   void chooseFirstOffer();

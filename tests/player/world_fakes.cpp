@@ -20,6 +20,16 @@ using world_fakes::calls;
 
 bool GameControl::isInHome() { return calls().inHome; }
 void GameControl::InitGame() { ++calls().initGames; }
+// The rest of the controller's steps, so that one exists without the world: only the
+// single-instance bookkeeping is real.
+void GameControl::awake() { Singleton::awake(); }
+void GameControl::start() {}
+void GameControl::onDestroy() { Singleton::onDestroy(); }
+void GameControl::update() {}
+bool GameControl::GoodRepEnable(const vorn::Common::CinemaFrame&) { return false; }
+bool GameControl::BadRepEnable(const vorn::Common::CinemaFrame&) { return false; }
+bool GameControl::ItemEnable(const vorn::Common::CinemaFrame&) { return false; }
+bool GameControl::teammateEnable(int) { return true; }
 void PlayerLogic::clearBuf() { ++calls().debuffClears; }
 void TeammateManager::saveTeammate() { ++calls().teammateSaves; }
 void teachNPC::teachCmp(teachIdx tid) { calls().lessonsTold.push_back(tid); }

@@ -24,9 +24,16 @@ class MianCamera : public engine::Component {
   // Whether the start-up loading broke on a table; the error screen shows instead of play.
   bool startUpFailed() const { return startUpFailed_; }
 
+  // Declared ahead for the action cut-scene commands; defined by its owner. While set, the camera
+  // stops following the player.
+  bool mLockCamera = false;
+
   static void reflect(engine::Fields<MianCamera>& f) {
     f.add("mSize", &MianCamera::mSize).add("setShakeTime", &MianCamera::setShakeTime).add("shakeFps", &MianCamera::shakeFps);
   }
+
+  // Declared ahead for the map root, which gives the camera its map's bounds; defined by its owner.
+  void setCameraEdge(float minx, float maxx, float miny, float maxy);
 
  protected:
   void awake() override;

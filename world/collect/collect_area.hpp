@@ -13,9 +13,11 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
+#include "screens/inventory/pick_items.hpp"
 #include "world/triggers/role_diatnce_with_flag_event.hpp"
 
 class CollectData;
+class MapScript;
 class collectPawn;
 
 namespace engine {
@@ -59,9 +61,9 @@ class CollectArea : public RoleDiatnceWithFlagEvent {
   // Before the start step: the point's record lives with the point, not in the map state.
   void setDynamic() { isDynamic = true; }
 
-  // The yield becomes what the pick list left (item id -> count, in the given order); the
-  // leftovers are kept in the record too, so that they outlive the visit.
-  void keepLeftovers(const std::vector<std::pair<int, int>>& left);
+  // The yield becomes what the pick list left (item id -> count, in its order); the leftovers
+  // are kept in the record too, so that they outlive the visit.
+  void keepLeftovers(const PickItems& left);
 
   static void reflect(engine::Fields<CollectArea>& f);
 
@@ -72,8 +74,13 @@ class CollectArea : public RoleDiatnceWithFlagEvent {
 
  private:
   engine::SkeletonAnimation* skeleton() const;
+  MapScript* map() const;
   collectPawn* group() const;
   void listenForFinish();
   void broadcastCollect(bool active);
   void broadcastCollected();
+
+  // The yield as the map template gives it, offered again when the point comes back.
+  std::vector<int> m_fullMaterialIdx;
+  std::vector<int> m_fullMaterialNum;
 };

@@ -45,8 +45,6 @@ class NpcScript : public BaseScript, public engine::PhysicsListener {
   void addName();
   // Floats the label 0.35 above the character, upright whatever the character's rotation.
   void RotateName(engine::GameObject* label);
-  // Turns the character's up direction towards the target, at once for a time of 0.
-  void LookAt(engine::Vec2 target, float time);
   void flushNpcMateria();
   // Lowers the stock of the first current offer of item idx by num.
   void buyItem(int idx, int num);

@@ -1,21 +1,18 @@
 #pragma once
-// The base of every map event. Declared ahead for the story's triggers (task triggers, task
-// checks, monster events, action cut-scenes); defined by its owner, the maps code, which
-// replaces this file.
+// The base of every map event: an enter and a leave operation, and its kind. Its per-frame step
+// is the scripted object's (its delayed callbacks).
+#include "engine/core/fields.hpp"
 #include "framework/scripts/base_script.hpp"
-
-enum GameEvent_type {
-  GameEvent_type_none = -1,
-  GameEvent_type_RoleDistance = 0,
-  GameEvent_type_Time = 1,
-  GameEvent_type_Monster = 2,
-  GameEvent_type_max = 3,
-};
+#include "world/triggers/game_event_type.hpp"
 
 class BaseEvent : public BaseScript {
  public:
-  // Declared ahead for the story's triggers; defined by its owner.
-  GameEvent_type m_eventType = GameEvent_type_none;
+  vorn::GameEvent_type m_eventType = vorn::GameEvent_type_none;
+
+  // The player came in (or the event fired).
   virtual void OnAtived() {}
+  // The player went out.
   virtual void OnDisActive() {}
+
+  static void reflect(engine::Fields<BaseEvent>& f);
 };

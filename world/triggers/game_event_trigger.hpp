@@ -1,6 +1,7 @@
 #pragma once
-// The kinds of map trigger, sent as "type" of "DistanceEvent". Declared ahead for the story's
-// triggers; defined by its owner, the maps code, which replaces this file.
+// The kind of a distance trigger: the "type" of its "DistanceEvent" broadcast, by which the game
+// controller dispatches it.
+
 enum GameEvent_Trigger {
   GameEvent_Trigger_none = -1,
   GameEvent_Trigger_workbench = 0,
@@ -13,7 +14,7 @@ enum GameEvent_Trigger {
   GameEvent_Trigger_teammate = 7,
   GameEvent_Trigger_lihgt = 8,
   GameEvent_Trigger_saveMapData = 9,
-  GameEvent_Trigger_enableGameObject = 10,
+  GameEvent_Trigger_value = 10,  // switching objects on and off; nothing is broadcast
   GameEvent_Trigger_UINodeEnable = 11,
   GameEvent_Trigger_teammateTalk = 12,
   GameEvent_Trigger_TaskCheck = 13,

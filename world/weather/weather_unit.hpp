@@ -22,4 +22,8 @@ class WeatherUnit {
   static void addweatherChangeResults(weatherChangeResult we, const void* owner);
   // Withdraws every listener added for owner, so nothing calls a destroyed listener.
   static void removeweatherChangeResults(const void* owner);
+
+  // Declared ahead for the action cut-scene step that forces a weather; defined by its owner.
+  // Forces wt and restarts the weather's change timer with t game-time units.
+  static void setCurrenyWeather(WeatherType wt, float t);
 };

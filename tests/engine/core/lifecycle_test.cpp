@@ -86,9 +86,9 @@ TEST_F(LifecycleTest, ChangesDuringUpdateFollowTheFrameRules) {
        // addProbe names the probe after addComponent, so its awake still has the default label
        {"a.update", "p.awake", "p.onEnable", "a.lateUpdate"},
        {"late.start", "a.update", "late.update", "a.lateUpdate", "late.lateUpdate"}},
-      {"destroy during update takes effect at the end of the frame",
+      {"destroy during update takes effect at the end of the frame, with no late update before it",
        [](Probe& self) { destroy(self.gameObject()); },
-       {"a.update", "a.lateUpdate", "a.onDisable", "a.onDestroy"},
+       {"a.update", "a.onDisable", "a.onDestroy"},
        {}},
       {"deactivate during update stops updates at once",
        [](Probe& self) { self.gameObject()->setActive(false); },
@@ -126,8 +126,8 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndRefsReadNull) {
   destroy(parent);
   EXPECT_TRUE(childRef);  // still there until the frame ends
   auto calls = frame();
-  EXPECT_EQ(calls, (Calls{"p.update", "c.update", "p.lateUpdate", "c.lateUpdate", "p.onDisable", "c.onDisable",
-                          "p.onDestroy", "c.onDestroy"}));
+  // Queued between frames: neither the parent nor its child runs another step.
+  EXPECT_EQ(calls, (Calls{"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}));
   EXPECT_FALSE(childRef);
   EXPECT_FALSE(probeRef);
   EXPECT_EQ(probeRef.get(), nullptr);
@@ -164,7 +164,7 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
   frame();
   destroy(a);
   auto calls = frame();
-  EXPECT_EQ(calls, (Calls{"a.update", "b.update", "a.lateUpdate", "b.lateUpdate", "a.onDisable", "a.onDestroy"}));
+  EXPECT_EQ(calls, (Calls{"b.update", "b.lateUpdate", "a.onDisable", "a.onDestroy"}));
   EXPECT_EQ(o->componentCount(), 1u);
   EXPECT_EQ(frame(), (Calls{"b.update", "b.lateUpdate"}));
 }
@@ -179,4 +179,62 @@ TEST_F(LifecycleTest, SceneClearKeepsObjectsMarkedToSurvive) {
   EXPECT_FALSE(goneRef);
   EXPECT_EQ(app.scene().rootCount(), 1u);
   EXPECT_NE(app.scene().findPath("kept/child"), nullptr);
+}
+
+// Objects on their way out take no part in the frame they were condemned in: not a start, not an
+// update, not a late update. A duplicate one-instance component that destroys itself when it wakes
+// is the usual case; so is a sibling destroyed by another component's update.
+TEST_F(LifecycleTest, NothingQueuedForDestructionRunsAnotherStep) {
+  struct Case {
+    const char* name;
+    std::function<void(Application&, std::vector<Probe*>&)> arrange;
+    Calls frame;
+  };
+  const std::vector<Case> cases = {
+      {"an object destroyed as soon as it woke never starts",
+       [](Application&, std::vector<Probe*>& probes) {
+         auto* o = createGameObject("dup");
+         probes.push_back(addProbe(o, "dup"));
+         destroy(o);
+       },
+       {"dup.onDisable", "dup.onDestroy"}},
+      {"a child of an object queued before the frame neither starts nor updates",
+       [](Application& local, std::vector<Probe*>& probes) {
+         auto* parent = createGameObject("parent");
+         probes.push_back(addProbe(parent, "p"));
+         local.step(0.1f);
+         probes.push_back(addProbe(createGameObject("child", parent), "c"));
+         destroy(parent);
+       },
+       {"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}},
+      {"a sibling destroyed by an earlier update misses its own update",
+       [](Application& local, std::vector<Probe*>& probes) {
+         auto* killer = addProbe(createGameObject("killer"), "k");
+         auto* victim = addProbe(createGameObject("victim"), "v");
+         local.step(0.1f);
+         killer->onUpdate = [v = Ref<Probe>(victim)](Probe&) {
+           if (v) destroy(v->gameObject());
+         };
+         probes.push_back(killer);
+       },
+       {"k.update", "k.lateUpdate", "v.onDisable", "v.onDestroy"}},
+      {"a component queued for destruction while its object stays",
+       [](Application& local, std::vector<Probe*>& probes) {
+         auto* o = createGameObject("o");
+         auto* gone = addProbe(o, "gone");
+         probes.push_back(addProbe(o, "kept"));
+         local.step(0.1f);
+         destroy(gone);
+       },
+       {"kept.update", "kept.lateUpdate", "gone.onDisable", "gone.onDestroy"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application local;
+    std::vector<Probe*> probes;
+    c.arrange(local, probes);
+    g_calls.clear();
+    local.step(0.1f);
+    EXPECT_EQ(g_calls, c.frame);
+  }
 }

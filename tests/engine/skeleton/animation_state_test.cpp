@@ -21,7 +21,7 @@ struct Recorder {
     state.onStart.add([this](TrackEntry& e) { log.push_back("start:" + e.animationName()); });
     state.onComplete.add([this](TrackEntry& e) { log.push_back("complete:" + e.animationName()); });
     state.onEnd.add([this](TrackEntry& e) { log.push_back("end:" + e.animationName()); });
-    state.onEvent.add([this](TrackEntry& e, const Event& ev) {
+    state.onEvent.add([this](TrackEntry& e, const SkeletonEvent& ev) {
       log.push_back("event:" + e.animationName() + ":" + ev.name() + "@" + std::to_string(ev.time).substr(0, 3));
     });
   }
@@ -97,7 +97,7 @@ TEST_F(Playing, EventCrossingOrderWithinOneStepFollowsTime) {
 TEST_F(Playing, EventCrossingPayloadsComeFromTheKeyOrTheDeclaration) {
   std::vector<std::string> strings;
   std::vector<int> ints;
-  state.onEvent.add([&](TrackEntry&, const Event& e) {
+  state.onEvent.add([&](TrackEntry&, const SkeletonEvent& e) {
     strings.push_back(e.stringValue);
     ints.push_back(e.intValue);
   });
@@ -174,7 +174,7 @@ TEST_F(Playing, QueueEmptyTrackWaitsForTheDelay) {
 TEST_F(Playing, CallbacksHandlerMayReplaceTheAnimation) {
   Recorder rec(state);
   int hits = 0;
-  state.onEvent.add([&](TrackEntry&, const Event& e) { hits += e.name() == "hit"; });
+  state.onEvent.add([&](TrackEntry&, const SkeletonEvent& e) { hits += e.name() == "hit"; });
   // At the first completion switch to "swing": the beat's later events of the same step are dropped.
   state.onComplete.add([&](TrackEntry& e) {
     if (e.animationName() == "beat") state.setAnimation(0, "swing", true);

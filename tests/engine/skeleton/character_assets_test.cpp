@@ -41,7 +41,7 @@ TEST_P(ShippedCharacter, HoldsTheNamesTheGamePlays) {
     const Animation* anim = data->findAnimation(a);
     ASSERT_TRUE(anim) << "animation " << a;
     EXPECT_GT(anim->duration(), 0) << a;
-    for (const Event& e : anim->events) EXPECT_LE(e.time, anim->duration()) << a << " " << e.name();
+    for (const SkeletonEvent& e : anim->events) EXPECT_LE(e.time, anim->duration()) << a << " " << e.name();
   }
   for (const std::string& e : c.events) EXPECT_TRUE(data->findEvent(e)) << "event " << e;
   for (const std::string& b : c.bones) EXPECT_GE(data->findBone(b), 0) << "bone " << b;
@@ -51,7 +51,7 @@ TEST_P(ShippedCharacter, HoldsTheNamesTheGamePlays) {
     bool strike = anim.name().find("Atk") != std::string::npos || anim.name().starts_with("attack");
     if (!strike || anim.name().find("Ready") != std::string::npos || anim.name().starts_with("A_Fishing")) continue;
     bool hurts = false;
-    for (const Event& e : anim.events)
+    for (const SkeletonEvent& e : anim.events)
       hurts = hurts || e.name().starts_with("attacking") || e.name() == "shoot" || e.name() == "rush";
     EXPECT_TRUE(hurts) << anim.name() << " has no attacking, shoot or rush event";
   }

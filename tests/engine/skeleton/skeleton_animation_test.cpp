@@ -23,7 +23,7 @@ class SkeletonInScene : public ::testing::Test {
     object = app.scene().createObject("tester");
     anim = object->addComponent<SkeletonAnimation>();
     anim->setSkeleton(test::testSkeletonData());
-    anim->state().onEvent.add([this](TrackEntry&, const Event& e) { events.push_back(e.name()); });
+    anim->state().onEvent.add([this](TrackEntry&, const SkeletonEvent& e) { events.push_back(e.name()); });
   }
   void frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) app.step(dt);

@@ -171,6 +171,17 @@ TEST_F(TimeUnitTest, TheClockObjectSurvivesASceneChangeAndStaysSingle) {
   EXPECT_EQ(app.scene().find("timeObject2"), nullptr);
 }
 
+// A second clock turned away when it wakes must not step the shared game time in the frame
+// before it goes: one second of play is 60 game seconds, not 120.
+TEST_F(TimeUnitTest, ARejectedSecondClockDoesNotStepTheTime) {
+  app.step(1.0f);  // the first clock has started
+  engine::createGameObject("timeObject2")->addComponent<TimeUnit>();
+  const int before = TimeUnit::GameTime.AllTime;
+  seconds(1);
+  EXPECT_EQ(TimeUnit::GameTime.AllTime, before + TimeUnit::kSecondsPerStep);
+  EXPECT_EQ(TimeUnit::s_Instance(), clock);
+}
+
 TEST(TimeUnitTexts, ClockTextsAndDerivedValues) {
   struct Case {
     int allTime;

@@ -11,13 +11,23 @@
 
 using namespace vorn::UI;
 
+namespace {
+
+// The story's dialogs close themselves when their cinema, tip or page ends (tests/story opens
+// their layouts).
+bool closesItself(ui_view type) {
+  return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage;
+}
+
+}  // namespace
+
 TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
   engine::Application app;
   engine::createGameObject("UIManager")->addComponent<UIManager>();
   for (int t = ui_view_none; t <= ui_view_max; ++t) {
     const auto type = static_cast<ui_view>(t);
     const ViewInfo* info = viewInfo(type);
-    if (info->kind == ViewKind::Nothing) continue;
+    if (info->kind == ViewKind::Nothing || closesItself(type)) continue;
     BaseUI* view = info->kind == ViewKind::FullScreen ? UIManager::loadView(type, nullptr)
                                                       : UIManager::LoadDialg(type, nullptr);
     ASSERT_TRUE(view) << info->name;

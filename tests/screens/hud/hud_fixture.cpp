@@ -22,9 +22,13 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "player/weapon.hpp"
+#include "story/guid_view.hpp"
 #include "world/control/game_control.hpp"
 
 namespace hud_test {
+
+// The pointer overlay's components are the story's; naming its code links them into the tests.
+[[maybe_unused]] void (*const kOverlayCode)(engine::Fields<GuidView>&) = &GuidView::reflect;
 
 void HudFixture::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

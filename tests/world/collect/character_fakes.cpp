@@ -1,0 +1,17 @@
+// The player character and the home test as these tests see them: the character records what
+// it is asked to do; the home test answers what the test set.
+#include "combat/player_logic.hpp"
+#include "tests/world/collect/collect_fixture.hpp"
+#include "world/control/game_control.hpp"
+
+using collect_test::character;
+
+bool GameControl::isInHome() { return collect_test::home(); }
+void PlayerLogic::standByAnimation() { ++character().standbys; }
+void PlayerLogic::playBodyAnimation(const std::string& name, bool) { character().animations.push_back(name); }
+void PlayerLogic::LookAt(engine::Vec2, float) {}
+void PlayerLogic::clearBuf(int debuffType) { character().cured.push_back(debuffType); }
+void PlayerLogic::clearBuf() { character().cured.push_back(-1); }
+bool PlayerLogic::isMoveStateRun() const { return character().running; }
+bool PlayerLogic::isMoveStateAttack() const { return false; }
+bool PlayerLogic::isInAttack() const { return false; }
