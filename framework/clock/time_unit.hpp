@@ -52,7 +52,9 @@ class TimeUnit : public vorn::Singleton<TimeUnit> {
   void resumeGameTime() { m_IsGameTimePause = false; }
   bool isGameTimePaused() const { return m_IsGameTimePause; }
 
-  void addTimeStartListener(std::function<void()> listener) { m_timeStartEvent.add(std::move(listener)); }
+  // Returns the token that takes the listener back (a listener on a map goes with the map).
+  int addTimeStartListener(std::function<void()> listener) { return m_timeStartEvent.add(std::move(listener)); }
+  void removeTimeStartListener(int token) { m_timeStartEvent.remove(token); }
   void addPerDayEvents(int time, timeEvent te);
   void removePerDayEvents(int time, const timeEvent& te);
   void addHourEvent(timeEvent te);
@@ -64,10 +66,14 @@ class TimeUnit : public vorn::Singleton<TimeUnit> {
   void removeTimeCount(const TimeCounterRef& tc);
 
   static int getHour();
-  // The 12-hour clock text: "5:50 AM", "12:30 PM" at noon, "1:05 PM", "12:00 AM" at midnight.
+  // "hh:mm" and " AM", or " PM" after 12 o'clock; the hour stays in its 0-23 form (the game's
+  // own clock text, which the day-and-night control reads).
   static std::string getShowTime();
   // The same text addNum hours later (wrapped once past midnight).
   static std::string getShowTime(int addNum);
+  // The clock as the player reads it, a real 12-hour clock, addNum hours later (wrapped once):
+  // "5:50 AM", "12:30 PM" at noon, "1:05 PM", "12:00 AM" at midnight.
+  static std::string getClockForPlayer(int addNum = 0);
   // Daytime: 06:00 to 17:59.
   static bool getIsAm();
   static int getSurviverDay();

@@ -21,12 +21,29 @@ void switchPicture(const char* prefix) {
   if (WeatherManager* picture = WeatherManager::_Instance()) picture->changeWeather(prefix);
 }
 
+// The daytime icon of a weather; none for the weathers that keep the icon as it is.
+const char* dayIcon(WeatherType weather) {
+  switch (weather) {
+    case WeatherType_sunday:
+    case WeatherType_cloudy:
+    case WeatherType_fog: return kClearIcon;
+    case WeatherType_rain: return kRainIcon;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 void GameView::redrawClock() {
-  if (m_timeText) m_timeText->setText(TimeUnit::getShowTime());
+  if (m_timeText) m_timeText->setText(TimeUnit::getClockForPlayer());
   if (m_dayText) m_dayText->setText("DAY : " + std::to_string(TimeUnit::getSurviverDay()));
-  if (!TimeUnit::getIsAm() && m_weatherImg) m_weatherImg->setSprite(kNightIcon);
+  if (!m_weatherImg) return;
+  if (!TimeUnit::getIsAm()) {
+    m_weatherImg->setSprite(kNightIcon);
+    return;
+  }
+  // Morning puts the weather's icon back: the night's moon must not stay up all day.
+  if (const char* icon = dayIcon(WeatherUnit::getWeather())) m_weatherImg->setSprite(icon);
 }
 
 void GameView::flushTime() {
@@ -41,24 +58,18 @@ void GameView::flushTime() {
 }
 
 void GameView::flushWeatherUI() {
-  const char* icon = nullptr;
-  switch (WeatherUnit::getWeather()) {
+  const WeatherType weather = WeatherUnit::getWeather();
+  switch (weather) {
     case WeatherType_sunday:
       engine::log::info("GameView: the weather turns sunny");
-      icon = kClearIcon;
-      break;
-    case WeatherType_cloudy:
-      icon = kClearIcon;
       break;
     case WeatherType_rain:
       engine::log::info("GameView: the weather turns to rain");
       switchPicture("ran_");
-      icon = kRainIcon;
       break;
     case WeatherType_fog:
       engine::log::info("GameView: the weather turns to fog");
       switchPicture("fog_");
-      icon = kClearIcon;
       break;
     case WeatherType_dusk:
       engine::log::info("GameView: the weather turns to dusk");
@@ -66,5 +77,6 @@ void GameView::flushWeatherUI() {
     default:
       break;
   }
+  const char* icon = dayIcon(weather);
   if (icon && TimeUnit::getIsAm() && m_weatherImg) m_weatherImg->setSprite(icon);
 }

@@ -1,5 +1,5 @@
 // Stand-ins for what the HUD calls of the game controller, the player character, the tutorial
-// guide and the weather, whose own code is not written yet, and for the HUD's own operations
+// guide, whose own code is not written yet, and for the HUD's own operations
 // that later HUD work gives their behaviour (the task panel and tips, the tutorial lessons, the
 // ammunition picker). They are weak: the real definitions replace them at link time. Each logs
 // once that it is not written yet and does nothing (and answers "no"). Delete an entry when its
@@ -12,8 +12,6 @@
 #include "screens/hud/game_view.hpp"
 #include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"
-#include "world/weather/weather_manager.hpp"
-#include "world/weather/weather_unit.hpp"
 
 namespace {
 
@@ -97,12 +95,3 @@ void notWritten(const char* what) {
 // The tutorial guide's (owner: the story engineer).
 [[gnu::weak]] void teachNPC::excuteAtkTeach() { notWritten("teachNPC.excuteAtkTeach"); }
 [[gnu::weak]] void teachNPC::openTeachEndCinema() { notWritten("teachNPC.openTeachEndCinema"); }
-
-// The weather's (owner: the weather engineer): sunny, and no picture to switch.
-[[gnu::weak]] WeatherType WeatherUnit::getWeather() { return WeatherType_sunday; }
-[[gnu::weak]] void WeatherUnit::addweatherChangeResults(weatherChangeResult, const void*) {
-  notWritten("WeatherUnit.addweatherChangeResults");
-}
-[[gnu::weak]] void WeatherUnit::removeweatherChangeResults(const void*) {}
-[[gnu::weak]] WeatherManager* WeatherManager::_Instance() { return nullptr; }
-[[gnu::weak]] void WeatherManager::changeWeather(const std::string&) { notWritten("WeatherManager.changeWeather"); }

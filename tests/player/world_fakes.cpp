@@ -4,6 +4,7 @@
 #include "combat/teammate_manager.hpp"
 #include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"
+#include "world/maps/map_script.hpp"
 
 namespace world_fakes {
 
@@ -30,6 +31,10 @@ bool GameControl::GoodRepEnable(const vorn::Common::CinemaFrame&) { return false
 bool GameControl::BadRepEnable(const vorn::Common::CinemaFrame&) { return false; }
 bool GameControl::ItemEnable(const vorn::Common::CinemaFrame&) { return false; }
 bool GameControl::teammateEnable(int) { return true; }
+// A map root that does nothing of its own: the tests only hang children on it.
+void MapScript::awake() {}
+void MapScript::start() {}
+void MapScript::onDestroy() {}
 void PlayerLogic::clearBuf() { ++calls().debuffClears; }
 void TeammateManager::saveTeammate() { ++calls().teammateSaves; }
 void teachNPC::teachCmp(teachIdx tid) { calls().lessonsTold.push_back(tid); }

@@ -51,7 +51,7 @@ TEST_F(TimeUnitTest, ATimeOfDayListenerRunsEachDayAtItsSecond) {
   TimeUnit::GameTime.AllTime = 64800 - 60;
   seconds(1);
   EXPECT_EQ(evenings, 1);
-  EXPECT_EQ(TimeUnit::getShowTime(), "6:00 PM");
+  EXPECT_EQ(TimeUnit::getShowTime(), "18:00 PM");
   TimeUnit::GameTime.AllTime += TimeUnit::kSecondsPerDay - 60;
   seconds(1);
   EXPECT_EQ(evenings, 2);
@@ -65,7 +65,7 @@ TEST_F(TimeUnitTest, AddTimeJumpsWithoutCallingListeners) {
   int hours = 0;
   clock->addHourEvent(TimeUnit::timeEvent::of(this, 1, [&] { ++hours; }));
   TimeUnit::addTime(7200);
-  EXPECT_EQ(TimeUnit::getShowTime(), "7:50 AM");
+  EXPECT_EQ(TimeUnit::getShowTime(), "07:50 AM");
   EXPECT_EQ(hours, 0);
 }
 
@@ -161,6 +161,17 @@ TEST_F(TimeUnitTest, SettingTheClockTellsTheTimeStartListeners) {
   EXPECT_EQ(told, 2);
 }
 
+TEST_F(TimeUnitTest, ATimeStartListenerTakenBackIsNotToldAgain) {
+  int kept = 0, taken = 0;
+  clock->addTimeStartListener([&] { ++kept; });
+  const int token = clock->addTimeStartListener([&] { ++taken; });
+  TimeUnit::init();
+  clock->removeTimeStartListener(token);
+  TimeUnit::init();
+  EXPECT_EQ(kept, 2);
+  EXPECT_EQ(taken, 1);
+}
+
 TEST_F(TimeUnitTest, TheClockObjectSurvivesASceneChangeAndStaysSingle) {
   auto* second = engine::createGameObject("timeObject2");
   second->addComponent<TimeUnit>();
@@ -191,20 +202,18 @@ TEST(TimeUnitTexts, ClockTextsAndDerivedValues) {
     int day;
   };
   const Case cases[] = {
-      {0, "12:00 AM", 0, false, 1},
-      {15 * 60, "12:15 AM", 0, false, 1},
-      {21000, "5:50 AM", 5, false, 1},
-      {21600, "6:00 AM", 6, true, 1},
-      {9 * 3600 + 300, "9:05 AM", 9, true, 1},
-      {11 * 3600 + 3540, "11:59 AM", 11, true, 1},
-      {12 * 3600 + 1800, "12:30 PM", 12, true, 1},
-      {13 * 3600 + 300, "1:05 PM", 13, true, 1},
-      {14 * 3600 + 300, "2:05 PM", 14, true, 1},
-      {17 * 3600 + 3540, "5:59 PM", 17, true, 1},
-      {18 * 3600, "6:00 PM", 18, false, 1},
-      {86399, "11:59 PM", 23, false, 1},
-      {86400, "12:00 AM", 0, false, 2},
-      {3 * 86400 + 22 * 3600 + 2400, "10:40 PM", 22, false, 4},
+      {0, "00:00 AM", 0, false, 1},
+      {15 * 60, "00:15 AM", 0, false, 1},
+      {21000, "05:50 AM", 5, false, 1},
+      {21600, "06:00 AM", 6, true, 1},
+      {9 * 3600 + 300, "09:05 AM", 9, true, 1},
+      {12 * 3600 + 1800, "12:30 AM", 12, true, 1},
+      {14 * 3600 + 300, "14:05 PM", 14, true, 1},
+      {17 * 3600 + 3540, "17:59 PM", 17, true, 1},
+      {18 * 3600, "18:00 PM", 18, false, 1},
+      {86399, "23:59 PM", 23, false, 1},
+      {86400, "00:00 AM", 0, false, 2},
+      {3 * 86400 + 22 * 3600 + 2400, "22:40 PM", 22, false, 4},
   };
   for (const auto& c : cases) {
     TimeUnit::GameTime.AllTime = c.allTime;
@@ -215,6 +224,29 @@ TEST(TimeUnitTexts, ClockTextsAndDerivedValues) {
   }
 }
 
+TEST(TimeUnitTexts, ThePlayersClockIsATwelveHourClock) {
+  struct Case {
+    int allTime;
+    int addNum;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, 0, "12:00 AM"},
+      {15 * 60, 0, "12:15 AM"},
+      {21000, 0, "5:50 AM"},
+      {11 * 3600 + 3540, 0, "11:59 AM"},
+      {12 * 3600 + 1800, 0, "12:30 PM"},
+      {13 * 3600 + 300, 0, "1:05 PM"},
+      {23 * 3600 + 3540, 0, "11:59 PM"},
+      {22 * 3600 + 2400, 3, "1:40 AM"},
+      {10 * 3600, 4, "2:00 PM"},
+  };
+  for (const auto& c : cases) {
+    TimeUnit::GameTime.AllTime = c.allTime;
+    EXPECT_EQ(TimeUnit::getClockForPlayer(c.addNum), c.text) << c.allTime << " + " << c.addNum;
+  }
+}
+
 TEST(TimeUnitTexts, PreviewTextsWrapOncePastMidnight) {
   struct Case {
     int allTime;
@@ -222,10 +254,10 @@ TEST(TimeUnitTexts, PreviewTextsWrapOncePastMidnight) {
     std::string text;
   };
   const Case cases[] = {
-      {22 * 3600 + 2400, 3, "1:40 AM"},
-      {9 * 3600 + 300, 0, "9:05 AM"},
-      {10 * 3600, 4, "2:00 PM"},
-      {23 * 3600, 1, "12:00 AM"},
+      {22 * 3600 + 2400, 3, "01:40 AM"},
+      {9 * 3600 + 300, 0, "09:05 AM"},
+      {10 * 3600, 4, "14:00 PM"},
+      {23 * 3600, 1, "00:00 AM"},
   };
   for (const auto& c : cases) {
     TimeUnit::GameTime.AllTime = c.allTime;

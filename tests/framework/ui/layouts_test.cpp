@@ -19,6 +19,12 @@ bool closesItself(ui_view type) {
   return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage;
 }
 
+// Dialogs that slide their own body in instead of the base view's panel, and the button that
+// closes each.
+const char* ownCloseButton(ui_view type) {
+  return type == ui_view_dialg_collectView || type == ui_view_dialg_shopView ? "btn_exit" : nullptr;
+}
+
 }  // namespace
 
 TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
@@ -34,8 +40,9 @@ TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
     EXPECT_TRUE(view->gameObject()->getComponentInChildren<engine::ui::Canvas>()) << info->name;
     app.step(0.02f);
     if (info->kind != ViewKind::Dialog) continue;
-    EXPECT_TRUE(view->m_tweenTransform) << info->name;
-    engine::GameObject* close = BaseUI::Find(view->gameObject(), "CloseButton", true);
+    const char* ownClose = ownCloseButton(type);
+    if (!ownClose) EXPECT_TRUE(view->m_tweenTransform) << info->name;
+    engine::GameObject* close = BaseUI::Find(view->gameObject(), ownClose ? ownClose : "CloseButton", true);
     ASSERT_TRUE(close) << info->name;
     close->getComponent<engine::ui::Button>()->onClick.invoke();
     EXPECT_NE(UIManager::GetCurrViewObj(), view->gameObject()) << info->name;

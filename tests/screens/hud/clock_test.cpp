@@ -6,6 +6,8 @@
 #include "framework/clock/time_unit.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
+#include "engine/core/game_object.hpp"
+#include "world/weather/weather_manager.hpp"
 #include "world/weather/weather_unit.hpp"
 
 namespace hud_test {
@@ -13,6 +15,16 @@ namespace {
 
 class ClockTest : public HudFixture {
  protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    WeatherUnit::m_weatherChangeResults.clear();
+    WeatherUnit::m_curWeather = WeatherType_sunday;
+  }
+  void TearDown() override {
+    WeatherUnit::m_weatherChangeResults.clear();
+    HudFixture::TearDown();
+  }
+  void changeWeather(WeatherType wt) { WeatherUnit::setCurrenyWeather(wt, 100); }
   std::string time() { return hud->m_timeText->text(); }
   const std::string& icon() { return hud->m_weatherImg->sprite(); }
 };
@@ -32,29 +44,34 @@ TEST_F(ClockTest, TheClockReadsLikeAWatchAndRedrawsEveryFiveSeconds) {
 
 TEST_F(ClockTest, TheWeatherIconByDayAndTheNightIconAtNight) {
   TimeUnit::GameTime.AllTime = 10 * 3600;
+  auto* picture = engine::createGameObject("weather")->addComponent<WeatherManager>();
   openHud();
   EXPECT_EQ(icon(), "ui/common/weather/battle_time_2");
-  hud_fakes::changeWeather(WeatherType_rain);
+  changeWeather(WeatherType_rain);
   EXPECT_EQ(icon(), "ui/common/weather/battle_time_5");
-  EXPECT_EQ(hud_fakes::calls().weatherPictures, std::vector<std::string>{"ran_"});
+  EXPECT_EQ(picture->m_nextWeatherName, "ran_");
   TimeUnit::GameTime.AllTime = 20 * 3600;
   step(5.1f);
   EXPECT_EQ(icon(), "ui/common/weather/battle_time_3");
-  hud_fakes::changeWeather(WeatherType_fog);  // the effect changes, the night icon stays
+  changeWeather(WeatherType_fog);  // the effect changes, the night icon stays
   EXPECT_EQ(icon(), "ui/common/weather/battle_time_3");
-  EXPECT_EQ(hud_fakes::calls().weatherPictures, (std::vector<std::string>{"ran_", "fog_"}));
+  EXPECT_EQ(picture->m_nextWeatherName, "fog_");
+  TimeUnit::GameTime.AllTime = 30 * 3600;  // morning of the next day: the moon goes down
+  step(5.1f);
+  EXPECT_EQ(icon(), "ui/common/weather/battle_time_2");
 }
 
 TEST_F(ClockTest, AClosedHudIsCalledByNeitherTheClockNorTheWeather) {
   openHud();
-  ASSERT_EQ(hud_fakes::calls().weatherListeners.size(), 1u);
+  ASSERT_EQ(WeatherUnit::m_weatherChangeResults.size(), 1u);
   const size_t counters = TimeUnit::s_Instance()->timeCountSize();
   vorn::UI::UIManager::loadView(vorn::UI::ui_view_mian, nullptr);  // leaves play: the HUD goes
   frames(2);
-  EXPECT_TRUE(hud_fakes::calls().weatherListeners.empty());
+  frames(1);
+  EXPECT_TRUE(WeatherUnit::m_weatherChangeResults.empty() || !WeatherUnit::m_weatherChangeResults.front().call);
   EXPECT_LT(TimeUnit::s_Instance()->timeCountSize(), counters);
   step(6);  // a redraw due now would reach a destroyed HUD
-  hud_fakes::changeWeather(WeatherType_rain);
+  changeWeather(WeatherType_rain);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 namespace hud_test {
 
 // The pointer overlay's components are the story's; naming its code links them into the tests.
-[[maybe_unused]] void (*const kOverlayCode)(engine::Fields<GuidView>&) = &GuidView::reflect;
+void (*overlayCode)(engine::Fields<GuidView>&) = &GuidView::reflect;
 
 void HudFixture::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

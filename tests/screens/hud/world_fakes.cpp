@@ -1,15 +1,10 @@
 #include "tests/screens/hud/world_fakes.hpp"
 
-#include <algorithm>
-#include <functional>
-#include <utility>
 
 #include "combat/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"
-#include "world/weather/weather_manager.hpp"
-#include "world/weather/weather_unit.hpp"
 
 namespace hud_fakes {
 
@@ -18,25 +13,7 @@ Calls& calls() {
   return c;
 }
 
-namespace {
-
-std::vector<std::pair<const void*, std::function<void()>>>& weatherCallbacks() {
-  static std::vector<std::pair<const void*, std::function<void()>>> list;
-  return list;
-}
-
-}  // namespace
-
-void reset() {
-  calls() = Calls{};
-  weatherCallbacks().clear();
-}
-
-void changeWeather(int weather) {
-  calls().weather = weather;
-  const auto snapshot = weatherCallbacks();
-  for (const auto& [owner, callback] : snapshot) callback();
-}
+void reset() { calls() = Calls{}; }
 
 }  // namespace hud_fakes
 
@@ -44,6 +21,16 @@ using hud_fakes::calls;
 
 bool GameControl::isInHome() { return calls().inHome; }
 void GameControl::InitGame() {}
+// The rest of the controller's steps, so that one exists without the world: only the
+// single-instance bookkeeping is real.
+void GameControl::awake() { Singleton::awake(); }
+void GameControl::start() {}
+void GameControl::onDestroy() { Singleton::onDestroy(); }
+void GameControl::update() {}
+bool GameControl::GoodRepEnable(const vorn::Common::CinemaFrame&) { return false; }
+bool GameControl::BadRepEnable(const vorn::Common::CinemaFrame&) { return false; }
+bool GameControl::ItemEnable(const vorn::Common::CinemaFrame&) { return false; }
+bool GameControl::teammateEnable(int) { return true; }
 bool GameControl::isFishing() { return calls().fishing; }
 void GameControl::startFishing() { ++calls().fishStarts; }
 void GameControl::stopFishing() {
@@ -59,7 +46,7 @@ void GameControl::setNextMap(const std::string& path, int posIdx, bool, bool isS
   calls().nextMapPickUp = isShowPick;
 }
 void GameControl::toNextMap() { ++calls().travels; }
-CinemaView* GameControl::showCinema(int idx, std::function<void(int)>, std::function<void(int, int)>) {
+CinemaView* GameControl::showCinema(int idx, CinemaEndListener, FrameListener) {
   calls().cinemas.push_back(idx);
   return nullptr;
 }
@@ -69,17 +56,3 @@ void PlayerLogic::AcctackStickDisActive() { ++calls().attackReleases; }
 void TeammateManager::saveTeammate() {}
 void teachNPC::teachCmp(teachIdx) {}
 
-WeatherType WeatherUnit::getWeather() { return static_cast<WeatherType>(calls().weather); }
-void WeatherUnit::addweatherChangeResults(weatherChangeResult we, const void* owner) {
-  calls().weatherListeners.push_back(owner);
-  hud_fakes::weatherCallbacks().emplace_back(owner, std::move(we));
-}
-void WeatherUnit::removeweatherChangeResults(const void* owner) {
-  std::erase(calls().weatherListeners, owner);
-  std::erase_if(hud_fakes::weatherCallbacks(), [owner](const auto& entry) { return entry.first == owner; });
-}
-WeatherManager* WeatherManager::_Instance() {
-  static WeatherManager picture;
-  return &picture;
-}
-void WeatherManager::changeWeather(const std::string& name) { calls().weatherPictures.push_back(name); }

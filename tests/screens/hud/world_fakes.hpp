@@ -21,13 +21,7 @@ struct Calls {
   std::vector<int> cinemas;
   int speedChanges = 0;
   int attackReleases = 0;
-  int weather = 0;  // the weather the model reports (WeatherType)
-  std::vector<const void*> weatherListeners;
-  std::vector<std::string> weatherPictures;
 };
-
-// Runs every weather listener, as a change of the weather does.
-void changeWeather(int weather);
 
 Calls& calls();
 void reset();
