@@ -472,9 +472,9 @@ def start_view():
 
 def talk_over_head():
     return node("talkOverHead", [{"type": "TalkOverHead", "m_textMesh": "text", "m_spRender": "bg"}], [
-        node("bg", [{"type": "SlicedSpriteRenderer", "sprite": "ui/hud/bubble", "size": [3.4, 0.46],
+        node("bg", [{"type": "SlicedSpriteRenderer", "sprite": "ui/hud/bubble", "size": [3.6, 0.46],
                      "sortingLayer": "top", "sortingOrder": 9998}]),
-        node("text", [{"type": "TextMesh", "fontSize": 20, "characterSize": 0.1, "color": "#2A1E14",
+        node("text", [{"type": "TextMesh", "fontSize": 18, "characterSize": 0.1, "color": "#2A1E14",
                        "sortingLayer": "top", "sortingOrder": 9999}]),
     ])
 

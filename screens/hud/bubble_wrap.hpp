@@ -2,8 +2,9 @@
 // The speech bubble's line breaking. Each character is measured in glyph units (its width at
 // least 15); a line breaks before the character that takes it past the limit: 250 units for
 // Chinese, 450 for any other language (the limit times 1.8), Latin glyphs being narrower for
-// their count. The bubble's height starts at one line of minHeight and grows by the tallest
-// glyph of the line broken so far each time.
+// their count. English breaks at the line's last blank when it has one, so words stay whole;
+// Chinese, and a word longer than a line, break at the character. The bubble's height starts at
+// one line of minHeight and grows by the tallest glyph seen so far at each break.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@
 //   expect-time-scale SCALE            the time scale (0 while play stands still)
 //   hud-quick-use                      the quick-use button as away from home: the bag's best food
 //   set-clock HH:MM                    the game clock at that time of the current day
+//   speak NamePath SECONDS TEXT        a speech bubble over that object for some seconds
 //
 // Each redraws the HUD when one is open, as the game controller does on the player's changes.
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/prefab.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "engine/script/script.hpp"
@@ -22,6 +25,7 @@
 #include "player/player_material_manager.hpp"
 #include "player/weapon.hpp"
 #include "screens/hud/game_view.hpp"
+#include "screens/hud/talk_over_head.hpp"
 
 namespace {
 
@@ -103,6 +107,21 @@ void setClock(Context& ctx) {
   if (GameView* hud = openHud()) hud->flushTime();
 }
 
+void speak(Context& ctx) {
+  const auto words = ctx.words();
+  if (words.size() < 3) return ctx.fail("usage: speak NamePath SECONDS TEXT");
+  engine::GameObject* speaker = engine::Scene::current().findPath(words[0]);
+  if (!speaker) return ctx.fail("no object at '" + words[0] + "'");
+  float seconds = 0;
+  if (std::sscanf(words[1].c_str(), "%f", &seconds) != 1) return ctx.fail("usage: speak NamePath SECONDS TEXT");
+  const std::string& all = ctx.argument();
+  const std::string text = all.substr(all.find(words[1], words[0].size()) + words[1].size() + 1);
+  engine::GameObject* bubble = engine::instantiate("Prefabs/talkOverHead", speaker);
+  auto* talk = bubble ? bubble->getComponent<TalkOverHead>() : nullptr;
+  if (!talk) return ctx.fail("the speech bubble could not be made");
+  talk->showText(text, seconds, true);
+}
+
 }  // namespace
 
 ENGINE_SCRIPT_STEP("wear-weapon", "SLOT ITEM DURABILITY", wearWeapon)
@@ -112,3 +131,4 @@ ENGINE_SCRIPT_STEP("expect-vitals", "HP POWER", expectVitals)
 ENGINE_SCRIPT_STEP("expect-time-scale", "SCALE", expectTimeScale)
 ENGINE_SCRIPT_STEP("hud-quick-use", "", quickUse)
 ENGINE_SCRIPT_STEP("set-clock", "HH:MM", setClock)
+ENGINE_SCRIPT_STEP("speak", "NamePath SECONDS TEXT", speak)

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kTopLayer = "top";
 constexpr int kTextOrder = 9999;
 constexpr float kAboveSpeaker = 0.3f;  // world units between the speaker and the bubble
+// The text's margins inside the background, in world units: the lower one holds the tail.
+constexpr float kPadTop = 0.08f, kPadBottom = 0.17f;
 
 size_t codepointCount(std::string_view s) {
   size_t n = 0, pos = 0;
@@ -79,14 +81,18 @@ void TalkOverHead::CalculationSize() {
         return bubble_wrap::GlyphSize{charSize * 10 * g.advance, static_cast<float>(g.maxY - g.minY)};
       });
   m_showText = w.text;
-  if (m_spRender) m_spRender->size = {m_spRender->size.x, std::max(w.height, m_minHeight) / 100};
   m_isCalculationPos = false;
-  if (!m_textMesh) return;
-  // The whole text's box, centred on the bubble: typing then fills it from its top-left corner
-  // without the lines moving.
-  m_textMesh->setText(m_showText);
-  const engine::Vec2 size = m_textMesh->worldSize();
-  m_textMesh->transform().setLocalPosition({-size.x / 2, size.y / 2});
+  engine::Vec2 text{};
+  if (m_textMesh) {
+    m_textMesh->setText(m_showText);
+    text = m_textMesh->worldSize();
+  }
+  // The lines' count sets the height; the text's own height, when taller, keeps it inside.
+  const float height = std::max(std::max(w.height, m_minHeight) / 100, text.y + kPadTop + kPadBottom);
+  if (m_spRender) m_spRender->size = {m_spRender->size.x, height};
+  // The whole text's box, centred across the bubble under its top margin: typing then fills it
+  // from its top-left corner without the lines moving.
+  if (m_textMesh) m_textMesh->transform().setLocalPosition({-text.x / 2, height / 2 - kPadTop});
 }
 
 void TalkOverHead::restartTypewriter() {
