@@ -43,6 +43,9 @@ TEST(BubbleWrap, EnglishAndChineseRules) {
       {"30 Chinese glyphs of 20 break every 12", repeat("字", 30), true, 20, 3, 6, 46 + 2 * g},
       {"one character is one line", "a", false, 15, 1, 1, 46},
       {"a line break of the message starts a line", "ab\ncd", false, 15, 2, 2, 46 + g},
+      {"English breaks at the last blank, the word whole", repeat("a", 25) + " " + repeat("b", 10), false, 15, 2, 10,
+       46 + g},
+      {"Chinese breaks at the character, blanks or not", repeat("字", 10) + " " + repeat("字", 5), true, 20, 2, 4, 46 + g},
   };
   for (const Case& c : cases) {
     const auto w = bubble_wrap::wrap(c.msg, c.chinese, 250, 46, [&](char32_t) {
