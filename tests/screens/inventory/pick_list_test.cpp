@@ -2,7 +2,7 @@
 // back to the opener.
 #include <gtest/gtest.h>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "framework/ui/ui_manager.hpp"
@@ -81,6 +81,7 @@ namespace {
 
 TEST_F(PickListTest, ClosingBeforeTheSlideInEndsLeavesThePlayersColliderOn) {
   auto* control = engine::createGameObject("control")->addComponent<GameControl>();
+  GameControl::s_Instance(control);
   control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
   auto* collider = control->m_playerControl->gameObject()->addComponent<engine::CircleCollider2D>();
   CollectView* view = open(items({{kWood, 3}}));

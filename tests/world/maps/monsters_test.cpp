@@ -2,12 +2,12 @@
 // corpses and loot, and the nearest one in sight.
 #include <gtest/gtest.h>
 
-#include "combat/monster.hpp"
+#include "combat/monsters/monster.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/physics_layers.hpp"
 #include "framework/clock/time_unit.hpp"
-#include "framework/clock/unix_clock.hpp"
+#include "engine/core/wall_clock.hpp"
 #include "player/player_data.hpp"
 #include "tests/world/maps/support/world_fixture.hpp"
 #include "world/collect/collect_area.hpp"
@@ -68,12 +68,12 @@ TEST_F(Monsters, ADeadMonsterComesBackOnlyOnceItsDelayHasPassedInRealTime) {
   };
   for (const Case& c : cases) {
     MapScript::clearCachedMapData();
-    UnixClock::pin(kNow);
+    engine::wall_clock::pin(kNow);
     Monster* m = revisit(1, c.flushDelta);
     map->OnMonsterDie(*m, std::nullopt);
     EXPECT_TRUE(m->m_md->m_isDie);
     EXPECT_DOUBLE_EQ(m->m_md->m_dieTime, kNow);
-    UnixClock::pin(kNow + c.later);
+    engine::wall_clock::pin(kNow + c.later);
     engine::Ref<Monster> back(revisit(1, c.flushDelta));
     frames(1);
     EXPECT_EQ(static_cast<bool>(back), c.back) << c.what;
@@ -90,7 +90,7 @@ TEST_F(Monsters, ADeadMonsterStaysDeadAfterTheGameIsClosed) {
   map->OnMonsterDie(*m, std::nullopt);
   ASSERT_TRUE(MapScript::saveMapData());
   MapScript::clearCachedMapData();  // what a new run of the game starts with
-  UnixClock::pin(kNow + 30);
+  engine::wall_clock::pin(kNow + 30);
   engine::Ref<Monster> again(revisit(3));
   frames(1);
   EXPECT_FALSE(again);

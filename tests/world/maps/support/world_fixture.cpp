@@ -7,7 +7,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "framework/clock/time_unit.hpp"
-#include "framework/clock/unix_clock.hpp"
+#include "engine/core/wall_clock.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
@@ -53,7 +53,7 @@ void WorldTest::SetUp() {
   slot_ = vorn::Global::mCurSavePath;
   MapScript::clearCachedMapData();
   PlayerData::resetRecord();
-  UnixClock::pin(kNow);
+  engine::wall_clock::pin(kNow);
   engine::Time::setTimeScale(1);
   TimeUnit::GameTime.AllTime = 12 * 3600;
 
@@ -75,7 +75,7 @@ void WorldTest::SetUp() {
 void WorldTest::TearDown() {
   engine::log::removeSink(sink_);
   vorn::BroadcastCenter::removeAllListenersByActions(vorn::listen(this, 0, {}));
-  UnixClock::unpin();
+  engine::wall_clock::unpin();
   MapScript::clearCachedMapData();
   PlayerData::resetRecord();
   std::error_code ec;
