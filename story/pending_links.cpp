@@ -1,22 +1,15 @@
-// Stand-ins for what the story calls of the world, the HUD and the player character before
-// their owners' code lands. They are weak: the real definitions replace them at link time, and
+// Stand-ins for what the story calls of the weather, the player character and the tutorial
+// guide before their owners' code lands. They are weak: the real definitions replace them at link time, and
 // so do the tests' fakes. Each logs that it is not written yet and answers the harmless "no".
 // Delete each one once its owner defines it (the owner is named beside it).
 #include "combat/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "story/teach_npc.hpp"
-#include "world/maps/map_script.hpp"
 #include "world/weather/weather_unit.hpp"
 
 namespace {
 void notYet(const char* what) { engine::log::warning(what, ": not written yet"); }
 }  // namespace
-
-// The maps code.
-[[gnu::weak]] bool MapScript::cheackTaskTriggerEnable(int) { return true; }
-[[gnu::weak]] bool MapScript::cheackCinemaTriggerEnable(int) { return true; }
-[[gnu::weak]] void MapScript::rmoveCinemaTrigger(int) { notYet("MapScript.rmoveCinemaTrigger"); }
-[[gnu::weak]] void MapScript::saveMapData() { notYet("MapScript.saveMapData"); }
 
 // The weather code.
 [[gnu::weak]] void WeatherUnit::setCurrenyWeather(WeatherType, float) { notYet("WeatherUnit.setCurrenyWeather"); }

@@ -26,10 +26,6 @@ void GameControl::awake() { Singleton::awake(); }
 void GameControl::start() {}
 void GameControl::onDestroy() { Singleton::onDestroy(); }
 void GameControl::update() {}
-bool GameControl::GoodRepEnable(const vorn::Common::CinemaFrame&) { return false; }
-bool GameControl::BadRepEnable(const vorn::Common::CinemaFrame&) { return false; }
-bool GameControl::ItemEnable(const vorn::Common::CinemaFrame&) { return false; }
-bool GameControl::teammateEnable(int) { return true; }
 void PlayerLogic::clearBuf() { ++calls().debuffClears; }
 void TeammateManager::saveTeammate() { ++calls().teammateSaves; }
 void teachNPC::teachCmp(teachIdx tid) { calls().lessonsTold.push_back(tid); }
