@@ -21,3 +21,5 @@ target_include_directories(recast_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(recast_detour INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 
 pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+# Film playback decodes through FFmpeg's libraries.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)

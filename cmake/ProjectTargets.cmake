@@ -41,6 +41,10 @@ function(folder_library)
     return()
   endif()
   add_library(${ARG_NAME} STATIC ${sources})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(rel MATCHES "^(engine|framework|player|world|combat|screens|story)(/|$)")
+    set_property(GLOBAL APPEND PROPERTY PROJECT_LIBRARIES ${ARG_NAME})
+  endif()
   target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   project_warnings(${ARG_NAME})
@@ -60,17 +64,27 @@ function(link_whole target)
   endforeach()
 endfunction()
 
-# folder_program(name runtime_libs LIBS ... DEPS ...): an executable of every .cpp in the calling
-# folder, linked whole with the project libraries. Returns FALSE in ${name}_made when the folder
-# has no sources yet.
+# link_whole_game(target): links every library of the engine and the game whole: the game program, and tests that
+# need every component of the content pack (opening every view, loading every map).
+function(link_whole_game target)
+  get_property(libs GLOBAL PROPERTY PROJECT_LIBRARIES)
+  link_whole(${target} ${libs})
+endfunction()
+
+# folder_program(name [GAME] LIBS ... DEPS ...): an executable of every .cpp in the calling
+# folder, linked whole with the project libraries (GAME: with every library of the engine and the
+# game). Returns FALSE in ${name}_made when the folder has no sources yet.
 function(folder_program name)
-  cmake_parse_arguments(ARG "" "" "LIBS;DEPS;RUNTIME" ${ARGN})
+  cmake_parse_arguments(ARG "GAME" "" "LIBS;DEPS;RUNTIME" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     set(${name}_made FALSE PARENT_SCOPE)
     return()
   endif()
   add_executable(${name} ${sources})
+  if(ARG_GAME)
+    link_whole_game(${name})
+  endif()
   link_whole(${name} ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_RUNTIME})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -79,11 +93,15 @@ function(folder_program name)
   set(${name}_made TRUE PARENT_SCOPE)
 endfunction()
 
-# folder_tests(NAME name LIBS ...): one GoogleTest program of every .cpp in the calling folder,
-# registered with CTest case by case. Tests run with the source root as working directory.
+# folder_tests(NAME name [GAME] LIBS ...): one GoogleTest program of every .cpp in the calling
+# folder, registered with CTest case by case. Tests run with the source root as working directory.
 function(folder_tests)
-  cmake_parse_arguments(ARG "" "NAME" "LIBS;DEPS" ${ARGN})
-  folder_program(${ARG_NAME} LIBS ${ARG_LIBS} DEPS ${ARG_DEPS} RUNTIME GTest::gtest GTest::gmock GTest::gtest_main)
+  cmake_parse_arguments(ARG "GAME" "NAME" "LIBS;DEPS" ${ARGN})
+  set(game)
+  if(ARG_GAME)
+    set(game GAME)
+  endif()
+  folder_program(${ARG_NAME} ${game} LIBS ${ARG_LIBS} DEPS ${ARG_DEPS} RUNTIME GTest::gtest GTest::gmock GTest::gtest_main)
   if(${ARG_NAME}_made)
     gtest_discover_tests(${ARG_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
@@ -92,6 +110,10 @@ endfunction()
 
 # folder_bench(NAME name LIBS ...): one Google Benchmark program of every .cpp in the folder.
 function(folder_bench)
-  cmake_parse_arguments(ARG "" "NAME" "LIBS;DEPS" ${ARGN})
-  folder_program(${ARG_NAME} LIBS ${ARG_LIBS} DEPS ${ARG_DEPS} RUNTIME benchmark::benchmark benchmark::benchmark_main)
+  cmake_parse_arguments(ARG "GAME" "NAME" "LIBS;DEPS" ${ARGN})
+  set(game)
+  if(ARG_GAME)
+    set(game GAME)
+  endif()
+  folder_program(${ARG_NAME} ${game} LIBS ${ARG_LIBS} DEPS ${ARG_DEPS} RUNTIME benchmark::benchmark benchmark::benchmark_main)
 endfunction()

@@ -20,6 +20,9 @@ class PlayerLogic : public engine::Component {
   void standbykWithCinema(float rotate);
   // Shows the backpack drawn on the character.
   void showBag();
+  // Declared ahead for the opening cut-scene; defined by its owner.
+  // Hides the backpack drawn on the character.
+  void disableBag();
   // Declared ahead for the HUD's weapon switch and its hiding of the controls; defined by its owner.
   // The move speed after a weapon change.
   void setmoveASpeed();

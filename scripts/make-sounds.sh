@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the game's sounds and music from plain synthesis with sox, into assets/Resources/audio/.
+# Makes the game's sound effects from plain synthesis with sox, into assets/Resources/audio/ (the
+# music comes from scripts/make-music.py).
 # Run it again after changing a recipe; the outputs are committed. sox runs with -R, so the noise
 # in a recipe comes out the same each time.
 set -euo pipefail
@@ -105,63 +106,6 @@ gen "$work/plop.wav" synth 0.18 sine 900-300 fade q 0.002 0.18 0.1 gain -6
 gen "$work/splash.wav" synth 0.4 whitenoise fade q 0.01 0.4 0.35 bandpass 1800 1500 gain -10
 sx -m "$work/plop.wav" "$work/splash.wav" "$work/hooked.wav"
 ogg au_HookedUp "$work/hooked.wav"
-
-# ---- music: loops that end where they begin ----
-# song NAME BEAT BASS_ROOTS MELODY...: a pluck melody of note names (each one beat; "r" rests)
-# over a soft sine bass that changes root every four beats.
-note_freq() {
-  local -A f=([A2]=110 [C3]=130.81 [D3]=146.83 [E3]=164.81 [F3]=174.61 [G3]=196 [A3]=220
-              [B3]=246.94 [C4]=261.63 [D4]=293.66 [E4]=329.63 [F4]=349.23 [G4]=392 [A4]=440
-              [B4]=493.88 [C5]=523.25 [D5]=587.33 [E5]=659.25 [G5]=783.99)
-  echo "${f[$1]}"
-}
-song() {
-  local name="$1" beat="$2" roots="$3"; shift 3
-  local parts=() bass=() i=0
-  for n in "$@"; do
-    if [ "$n" = r ]; then
-      gen "$work/${name}_m$i.wav" trim 0 "$beat"
-    else
-      gen "$work/${name}_m$i.wav" synth "$beat" pluck "$(note_freq "$n")" fade q 0.003 "$beat" 0.05 gain -9
-    fi
-    parts+=("$work/${name}_m$i.wav"); i=$((i + 1))
-  done
-  local bar; bar=$(awk -v b="$beat" 'BEGIN { print b * 4 }')
-  i=0
-  for r in $roots; do
-    gen "$work/${name}_b$i.wav" synth "$bar" sine "$(note_freq "$r")" sine "$(note_freq "$r")" \
-      fade q 0.08 "$bar" 0.08 gain -16
-    bass+=("$work/${name}_b$i.wav"); i=$((i + 1))
-  done
-  sx "${parts[@]}" "$work/${name}_mel.wav"
-  sx "${bass[@]}" "$work/${name}_bass.wav"
-  sx -m "$work/${name}_mel.wav" "$work/${name}_bass.wav" "$work/${name}.wav"
-  ogg "$name" "$work/${name}.wav" -4
-}
-
-# Title screen: slow, hopeful.
-song bgm_Cover 0.5 "C3 A2 F3 G3 C3 A2 F3 G3" \
-  E4 G4 C5 G4  A4 C5 E5 C5  F4 A4 C5 A4  G4 B4 D5 B4 \
-  E4 G4 C5 E5  A4 C5 E5 C5  F4 A4 C5 F4  G4 D5 B4 G4
-# The beach and the harbour.
-song bgm_Wharf 0.4 "D3 A2 G3 A2 D3 F3 G3 A2" \
-  D4 F4 A4 F4  C4 E4 A4 E4  B3 D4 G4 D4  C4 E4 A4 r \
-  D4 A4 F4 D4  F4 A4 C5 A4  G4 B4 D5 B4  A4 E4 C4 r
-# The tutorial island, at first light.
-song bgm_open 0.6 "A2 F3 C3 G3" \
-  A3 C4 E4 r  F4 E4 C4 A3  G3 C4 E4 G4  B3 D4 G4 r
-
-# Rain on the weather player: a seamless wash (the ends cross-fade into each other).
-gen "$work/rain_a.wav" synth 6 pinknoise lowpass 2400 highpass 200 gain -14
-sx "$work/rain_a.wav" "$work/rain_head.wav" trim 0 1
-sx "$work/rain_a.wav" "$work/rain_body.wav" trim 1
-sx "$work/rain_body.wav" "$work/rain_tail.wav" trim 4
-sx "$work/rain_body.wav" "$work/rain_mid.wav" trim 0 4
-sx "$work/rain_tail.wav" "$work/rain_tail_f.wav" fade t 0 1 1
-sx "$work/rain_head.wav" "$work/rain_head_f.wav" fade t 1
-sx -m "$work/rain_tail_f.wav" "$work/rain_head_f.wav" "$work/rain_join.wav"
-sx "$work/rain_mid.wav" "$work/rain_join.wav" "$work/rain.wav"
-ogg bgm_Rain "$work/rain.wav" -12
 
 echo "sounds written to $out"
 ls -la "$out"

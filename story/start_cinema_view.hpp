@@ -6,12 +6,14 @@
 //
 // The film plays on the child "VideoPlayer"; its end finishes the view. Finishing happens once:
 // a skip tap and the film's end in the same moment, or two taps, start play a single time.
+// Being a screen canvas, the view stays over the camera's picture without following it.
 #include <string>
 #include <vector>
 
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/core/event.hpp"
 #include "framework/ui/base_ui.hpp"
@@ -35,8 +37,8 @@ class StartCinemaView : public vorn::UI::BaseUI {
   engine::Ref<engine::ui::Text> m_textContent;
   // Index of the subtitle shown, -1 before the first.
   int m_strIdex = -1;
-  // The main camera's object, which the view follows.
-  engine::Ref<engine::GameObject> camera;
+  // The skip button's object; its button calls Skip.
+  engine::Ref<engine::GameObject> m_skipBut;
 
   // Bound to the layout's skip button.
   void Skip();
@@ -49,13 +51,12 @@ class StartCinemaView : public vorn::UI::BaseUI {
  protected:
   void awake() override;
   void start() override;
-  void update() override;
   void onDisable() override;
 
  private:
   void showText();
   void disText();
-  void followCamera();
 
   bool m_finished = false;
+  engine::Tween m_typing;
 };

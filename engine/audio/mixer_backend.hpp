@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.hpp"
 
@@ -14,12 +15,18 @@ namespace engine {
 // One sounding clip. 0 is no voice; a stale id reads as not playing.
 using VoiceId = uint32_t;
 
+// The rate of samples made in memory (fromSamples).
+inline constexpr int kSampleRate = 44100;
+
 class MixerBackend {
  public:
   virtual ~MixerBackend() = default;
 
   // Decodes a sound file. Null when it cannot be read (the backend logs why).
   virtual std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string name) = 0;
+  // A clip of samples made in memory (a film's sound track): 16-bit signed, interleaved
+  // stereo, kSampleRate frames a second. Null when the backend cannot take them (it logs why).
+  virtual std::shared_ptr<AudioClip> fromSamples(std::vector<int16_t> samples, std::string name) = 0;
   // Starts a clip from its beginning at volume 0..1 on a voice of its own. A looping voice
   // repeats until stopped. Returns 0 when every voice is busy.
   virtual VoiceId start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) = 0;

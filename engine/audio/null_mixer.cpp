@@ -20,6 +20,11 @@ std::shared_ptr<AudioClip> NullMixer::load(const std::filesystem::path& file, st
   return std::make_shared<AudioClip>(std::move(name));
 }
 
+std::shared_ptr<AudioClip> NullMixer::fromSamples(std::vector<int16_t> samples, std::string name) {
+  sampleFrames_ = samples.size() / 2;
+  return std::make_shared<AudioClip>(std::move(name));
+}
+
 VoiceId NullMixer::start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
   if (!clip) return 0;
   VoiceId id = nextId_++;

@@ -23,6 +23,8 @@ class NullMixer : public MixerBackend {
 
   // Any existing file "decodes"; the clip carries no samples.
   std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string name) override;
+  // The clip keeps no samples; their length is remembered (sampleFrames).
+  std::shared_ptr<AudioClip> fromSamples(std::vector<int16_t> samples, std::string name) override;
   VoiceId start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
   void stop(VoiceId voice) override;
   void setVolume(VoiceId voice, float volume) override;
@@ -37,6 +39,8 @@ class NullMixer : public MixerBackend {
   // The Start events only, in order.
   std::vector<MixerEvent> starts() const;
   int loadCount() const { return loads_; }
+  // Stereo frames of the last clip made from samples.
+  size_t sampleFrames() const { return sampleFrames_; }
   void clear() { events_.clear(); }
 
  private:
@@ -52,6 +56,7 @@ class NullMixer : public MixerBackend {
   std::vector<Voice> playing_;
   VoiceId nextId_ = 1;
   int loads_ = 0;
+  size_t sampleFrames_ = 0;
 };
 
 }  // namespace engine

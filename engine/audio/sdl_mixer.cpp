@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
@@ -20,12 +21,18 @@ class SdlClip : public AudioClip {
  public:
   SdlClip(std::string name, Mix_Chunk* chunk, uint32_t lengthMs)
       : AudioClip(std::move(name)), chunk_(chunk), lengthMs_(lengthMs) {}
+  // A clip over samples it keeps: they outlive the chunk, which only points at them.
+  SdlClip(std::string name, std::vector<Uint8> samples, uint32_t lengthMs)
+      : AudioClip(std::move(name)), samples_(std::move(samples)), lengthMs_(lengthMs) {
+    chunk_ = Mix_QuickLoad_RAW(samples_.data(), Uint32(samples_.size()));
+  }
   ~SdlClip() override { Mix_FreeChunk(chunk_); }
   Mix_Chunk* chunk() const { return chunk_; }
   uint32_t lengthMs() const { return lengthMs_; }
 
  private:
-  Mix_Chunk* chunk_;
+  std::vector<Uint8> samples_;
+  Mix_Chunk* chunk_ = nullptr;
   uint32_t lengthMs_;
 };
 
@@ -81,6 +88,42 @@ std::shared_ptr<AudioClip> SdlMixer::load(const std::filesystem::path& file, std
     return nullptr;
   }
   return std::make_shared<SdlClip>(std::move(name), chunk, chunkLengthMs(chunk));
+}
+
+std::shared_ptr<AudioClip> SdlMixer::fromSamples(std::vector<int16_t> samples, std::string name) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels)) {
+    log::error("audio: the sound device is closed; cannot play ", name);
+    return nullptr;
+  }
+  // Samples go to the device as it was opened; SDL converts them once, here.
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, kSampleRate, format, Uint8(channels), frequency) < 0) {
+    log::error("audio: cannot convert the samples of ", name, ": ", SDL_GetError());
+    return nullptr;
+  }
+  const size_t bytes = samples.size() * sizeof(int16_t);
+  std::vector<Uint8> out(bytes * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+  if (!samples.empty()) std::memcpy(out.data(), samples.data(), bytes);
+  if (cvt.needed) {
+    cvt.buf = out.data();
+    cvt.len = int(bytes);
+    if (SDL_ConvertAudio(&cvt) < 0) {
+      log::error("audio: cannot convert the samples of ", name, ": ", SDL_GetError());
+      return nullptr;
+    }
+    out.resize(size_t(cvt.len_cvt));
+  } else {
+    out.resize(bytes);
+  }
+  const uint32_t lengthMs = uint32_t(uint64_t(samples.size() / 2) * 1000 / kSampleRate);
+  auto clip = std::make_shared<SdlClip>(std::move(name), std::move(out), lengthMs);
+  if (!clip->chunk()) {
+    log::error("audio: cannot make a clip of ", clip->name(), ": ", Mix_GetError());
+    return nullptr;
+  }
+  return clip;
 }
 
 VoiceId SdlMixer::start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {

@@ -17,6 +17,7 @@ class SdlMixer : public MixerBackend {
   ~SdlMixer() override;
 
   std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string name) override;
+  std::shared_ptr<AudioClip> fromSamples(std::vector<int16_t> samples, std::string name) override;
   VoiceId start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
   void stop(VoiceId voice) override;
   void setVolume(VoiceId voice, float volume) override;

@@ -1,5 +1,6 @@
 #pragma once
-// Named moments of an animation ("hit", "playsound", "shoot"...). The skeleton declares each name
+// Named moments of an animation ("hit", "playsound", "shoot"...), called SkeletonEvent so that code
+// using both sees them apart from the listener lists of engine/core/event.hpp. The skeleton declares each name
 // once with default payloads; a keyed event may override them.
 #include <string>
 

@@ -1,5 +1,5 @@
 // Scenario steps for maps: load one, place the camera, darken the world and light it, send
-// walkers along their ways and check where they got to.
+// walkers along their ways and check where they got to, switch objects on and off.
 #include <cmath>
 #include <string>
 
@@ -114,6 +114,15 @@ void light(Context& ctx) {
   darkness().holes.push_back({{}, o, v[0]});
 }
 
+// Switches any object on or off, found active or not: a look at the world without the screens over it.
+void setActive(Context& ctx) {
+  const auto words = ctx.words();
+  if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return ctx.fail("usage: set-active NamePath on|off");
+  GameObject* o = Scene::current().findPath(words[0]);
+  if (!o) return ctx.fail("no object '" + words[0] + "'");
+  o->setActive(words[1] == "on");
+}
+
 void showPaths(Context&) {
   static constexpr Color kColors[] = {{1, 0.9f, 0.3f, 0.85f}, {0.4f, 0.9f, 1, 0.85f}, {1, 0.5f, 0.8f, 0.85f}};
   size_t next = 0;
@@ -133,3 +142,4 @@ ENGINE_SCRIPT_STEP("expect-near", "OBJECT X Y TOLERANCE", engine::world_script::
 ENGINE_SCRIPT_STEP("darkness", "ALPHA", engine::world_script::dark)
 ENGINE_SCRIPT_STEP("light", "OBJECT RADIUS", engine::world_script::light)
 ENGINE_SCRIPT_STEP("show-paths", "", engine::world_script::showPaths)
+ENGINE_SCRIPT_STEP("set-active", "NamePath on|off", engine::world_script::setActive)

@@ -52,7 +52,9 @@ class TimeUnit : public vorn::Singleton<TimeUnit> {
   void resumeGameTime() { m_IsGameTimePause = false; }
   bool isGameTimePaused() const { return m_IsGameTimePause; }
 
-  void addTimeStartListener(std::function<void()> listener) { m_timeStartEvent.add(std::move(listener)); }
+  // Returns the token that takes the listener back (a listener on a map goes with the map).
+  int addTimeStartListener(std::function<void()> listener) { return m_timeStartEvent.add(std::move(listener)); }
+  void removeTimeStartListener(int token) { m_timeStartEvent.remove(token); }
   void addPerDayEvents(int time, timeEvent te);
   void removePerDayEvents(int time, const timeEvent& te);
   void addHourEvent(timeEvent te);

@@ -28,8 +28,9 @@ class SaveViewScript : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    // The dialog's layouts and pictures come with the game; the maps are the test's own.
-    for (const char* folder : {"Prefabs/view", "ui"})
+    // The dialog's layouts, pictures and the opening film come with the game; the maps are the
+    // test's own.
+    for (const char* folder : {"Prefabs/view", "ui", "Video"})
       fs::copy(shippedAssets_ / "Resources" / folder, root_ / "assets/Resources" / folder, fs::copy_options::recursive);
     app.addService<engine::RenderService>(nullptr);
     app.service<engine::ui::UiService>();

@@ -1,9 +1,9 @@
 #pragma once
-#include <string>
-#include <vector>
+#include <filesystem>
 
 #include "tools/check-content/content_pack.hpp"
 #include "tools/check-content/report.hpp"
+#include "tools/check-content/resource_set.hpp"
 
 namespace check_content {
 
@@ -15,8 +15,11 @@ void checkLanguagesAgree(const ContentPack& pack, Report& report);
 void checkReferences(const ContentPack& pack, Report& report);
 // The ids the game's rules name directly exist, of the kind the rules expect.
 void checkRequiredIds(const ContentPack& pack, Report& report);
-// Every picture a table names exists; missing ones whose path starts with a pending prefix are
-// listed apart (art still to be drawn), all others are errors.
-void checkResources(const ContentPack& pack, const std::vector<std::string>& pendingPrefixes, Report& report);
+// Every picture a table names.
+void checkTablePictures(const ContentPack& pack, ResourceSet& resources);
+// Every layout, map, tileset and skeleton of the pack, and the content they name.
+void checkDataFiles(ResourceSet& resources, Report& report);
+// The content the game's code names (the source tree's game folders).
+void checkCode(const std::filesystem::path& sourceRoot, ResourceSet& resources, Report& report);
 
 }  // namespace check_content

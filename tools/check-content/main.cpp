@@ -1,66 +1,51 @@
 // check-content: reads the whole content pack as the game does and checks what no single
 // reader can: ids that point between tables, texts in both languages, the two languages'
-// tables agreeing, the ids the game's rules name, and the pictures the tables name.
+// tables agreeing, the ids the game's rules name, and all the content the tables, the layouts,
+// the maps, the skeletons and the game's code name (pictures, sounds, skeletons, layouts, maps,
+// films), each of its kind and each one loading. Any finding is an error.
 //
-//   check-content [--assets DIR] [--strict] [--pending FILE]
+//   check-content [--assets DIR] [--sources DIR]
 //
-// Pictures that other work has yet to draw are listed apart as warnings when their path starts
-// with a prefix of the pending list; --strict turns them into errors.
+// With --sources (the source tree), the game's code is read for the content it names.
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "engine/core/application.hpp"
 #include "engine/core/paths.hpp"
 #include "tools/check-content/checks.hpp"
 #include "tools/check-content/load_pack.hpp"
 
-namespace {
-
-std::vector<std::string> readPrefixes(const std::string& file) {
-  std::vector<std::string> prefixes;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.front() != '#') prefixes.push_back(line);
-  }
-  return prefixes;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  bool strict = false;
-  std::string pendingFile;
+  std::filesystem::path sources;
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--strict") {
-      strict = true;
-    } else if (a == "--assets" && i + 1 < argc) {
+    const std::string a = argv[i];
+    if (a == "--assets" && i + 1 < argc) {
       engine::paths::setAssetsRoot(argv[++i]);
-    } else if (a == "--pending" && i + 1 < argc) {
-      pendingFile = argv[++i];
+    } else if (a == "--sources" && i + 1 < argc) {
+      sources = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: check-content [--assets DIR] [--strict] [--pending FILE]\n");
+      std::fprintf(stderr, "usage: check-content [--assets DIR] [--sources DIR]\n");
       return 2;
     }
   }
+  // Layouts and maps are built in a scene of their own, headless, without waking anything.
+  engine::Application app;
   check_content::Report report;
   check_content::ContentPack pack;
+  check_content::ResourceSet resources(report);
   if (check_content::loadPack(pack, report)) {
     check_content::checkTexts(pack, report);
     check_content::checkLanguagesAgree(pack, report);
     check_content::checkReferences(pack, report);
     check_content::checkRequiredIds(pack, report);
-    const std::vector<std::string> pending = strict || pendingFile.empty() ? std::vector<std::string>{} : readPrefixes(pendingFile);
-    check_content::checkResources(pack, pending, report);
+    check_content::checkTablePictures(pack, resources);
   }
+  check_content::checkDataFiles(resources, report);
+  if (!sources.empty()) check_content::checkCode(sources, resources, report);
   for (const auto& e : report.errors()) std::printf("error: %s\n", e.c_str());
-  if (!report.pendingAssets().empty()) {
-    std::printf("pictures still to be drawn (%zu):\n", report.pendingAssets().size());
-    for (const auto& w : report.pendingAssets()) std::printf("  warning: %s\n", w.c_str());
-  }
   std::printf("check-content: %zu items, %zu cinemas, %zu tasks, %zu map descriptions\n", pack.en.items.size(),
               pack.en.cinemas.size(), pack.tasks.size(), pack.maps.size());
-  std::printf("check-content: %zu errors, %zu pictures still to be drawn\n", report.errors().size(), report.pendingAssets().size());
+  std::printf("check-content: %zu errors\n", report.errors().size());
   return report.errors().empty() ? 0 : 1;
 }

@@ -74,9 +74,9 @@ void pending(const char* operation, const char* owner) {
   pending("showSpeechBubble", "control");
   return nullptr;
 }
-[[gnu::weak]] void GameControl::awake() { pending("awake", "control"); }
+[[gnu::weak]] void GameControl::awake() { Singleton::awake(); }
 [[gnu::weak]] void GameControl::start() { pending("start", "control"); }
-[[gnu::weak]] void GameControl::onDestroy() { pending("onDestroy", "control"); }
+[[gnu::weak]] void GameControl::onDestroy() { Singleton::onDestroy(); }
 
 // Collecting and fishing, the per-frame rules, shop grants and weapon upkeep.
 [[gnu::weak]] void GameControl::collectAreaEntered(CollectArea*) { pending("collectAreaEntered", "collect"); }

@@ -161,6 +161,17 @@ TEST_F(TimeUnitTest, SettingTheClockTellsTheTimeStartListeners) {
   EXPECT_EQ(told, 2);
 }
 
+TEST_F(TimeUnitTest, ATimeStartListenerTakenBackIsNotToldAgain) {
+  int kept = 0, taken = 0;
+  clock->addTimeStartListener([&] { ++kept; });
+  const int token = clock->addTimeStartListener([&] { ++taken; });
+  TimeUnit::init();
+  clock->removeTimeStartListener(token);
+  TimeUnit::init();
+  EXPECT_EQ(kept, 2);
+  EXPECT_EQ(taken, 1);
+}
+
 TEST_F(TimeUnitTest, TheClockObjectSurvivesASceneChangeAndStaysSingle) {
   auto* second = engine::createGameObject("timeObject2");
   second->addComponent<TimeUnit>();

@@ -14,9 +14,17 @@ using namespace vorn::UI;
 namespace {
 
 // The story's dialogs close themselves when their cinema, tip or page ends (tests/story opens
-// their layouts).
-bool closesItself(ui_view type) {
-  return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage;
+// their layouts); the pick list and the trader screen need their screens' code, and
+// tests/screens/inventory opens them.
+bool testedElsewhere(ui_view type) {
+  return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage ||
+         type == ui_view_dialg_collectView || type == ui_view_dialg_shopView;
+}
+
+// Dialogs that slide their own body in instead of the base view's panel, and the button that
+// closes each.
+const char* ownCloseButton(ui_view type) {
+  return type == ui_view_dialg_collectView || type == ui_view_dialg_shopView ? "btn_exit" : nullptr;
 }
 
 }  // namespace
@@ -27,15 +35,16 @@ TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
   for (int t = ui_view_none; t <= ui_view_max; ++t) {
     const auto type = static_cast<ui_view>(t);
     const ViewInfo* info = viewInfo(type);
-    if (info->kind == ViewKind::Nothing || closesItself(type)) continue;
+    if (info->kind == ViewKind::Nothing || testedElsewhere(type)) continue;
     BaseUI* view = info->kind == ViewKind::FullScreen ? UIManager::loadView(type, nullptr)
                                                       : UIManager::LoadDialg(type, nullptr);
     ASSERT_TRUE(view) << info->name;
     EXPECT_TRUE(view->gameObject()->getComponentInChildren<engine::ui::Canvas>()) << info->name;
     app.step(0.02f);
     if (info->kind != ViewKind::Dialog) continue;
-    EXPECT_TRUE(view->m_tweenTransform) << info->name;
-    engine::GameObject* close = BaseUI::Find(view->gameObject(), "CloseButton", true);
+    const char* ownClose = ownCloseButton(type);
+    if (!ownClose) EXPECT_TRUE(view->m_tweenTransform) << info->name;
+    engine::GameObject* close = BaseUI::Find(view->gameObject(), ownClose ? ownClose : "CloseButton", true);
     ASSERT_TRUE(close) << info->name;
     close->getComponent<engine::ui::Button>()->onClick.invoke();
     EXPECT_NE(UIManager::GetCurrViewObj(), view->gameObject()) << info->name;

@@ -1,7 +1,8 @@
 #pragma once
 // What the HUD was asked by the story, while the HUD's own task tips, cinema button and
-// controls are stand-ins. The fakes are weak: once the HUD's code defines these, it is used
-// instead, and the tests read the HUD's own state (its tip queue) either way.
+// controls are stand-ins: these fakes take the stand-ins' place in the story's tests (the tips
+// go into the HUD's own queue, as the HUD's code puts them). Delete each fake when the HUD
+// defines its operation.
 #include <functional>
 
 namespace story_test {

@@ -16,14 +16,12 @@ namespace nrbf_test {
 namespace fs = std::filesystem;
 namespace {
 
-const char* const kSources[] = {"Records.cs", "Program.cs"};
-
-bool stale(const fs::path& built, const fs::path& sources) {
+bool stale(const fs::path& built, const MonoProgram& p) {
   if (!fs::exists(built)) return true;
   const auto builtTime = fs::last_write_time(built);
-  for (const char* source : kSources) {
-    if (fs::last_write_time(sources / source) > builtTime) return true;
-  }
+  for (const auto* list : {&p.records, &p.program})
+    for (const std::string& source : *list)
+      if (fs::last_write_time(fs::path(p.sources) / source) > builtTime) return true;
   return false;
 }
 
@@ -34,26 +32,29 @@ void mustRun(const std::string& command) {
   }
 }
 
+std::string quotedSources(const MonoProgram& p, const std::vector<std::string>& files) {
+  std::string out;
+  for (const std::string& f : files) out += " " + shellQuote((fs::path(p.sources) / f).string());
+  return out;
+}
+
 // Test processes run in parallel: a lock file lets one compile while the others wait for it.
-fs::path compiledProgram() {
-  const fs::path sources = NRBF_MONO_SOURCES;
-  const fs::path cache = NRBF_MONO_CACHE;
+fs::path compiledProgram(const MonoProgram& p) {
+  const fs::path cache = p.cache;
   fs::create_directories(cache);
-  const fs::path exe = cache / "nrbf_mono.exe";
+  const fs::path exe = cache / p.exe;
   const int lock = ::open((cache / "compile.lock").c_str(), O_CREAT | O_RDWR, 0644);
   if (lock < 0) throw std::runtime_error("cannot open " + (cache / "compile.lock").string());
   ::flock(lock, LOCK_EX);
   try {
-    if (stale(exe, sources)) {
+    if (stale(exe, p)) {
       if (runCommand("command -v mcs").status != 0 || runCommand("command -v mono").status != 0) {
         throw std::runtime_error("mcs or mono not found: install mono-mcs and mono-runtime (scripts/deps.sh)");
       }
       const fs::path dll = cache / "Assembly-CSharp.dll";
-      mustRun("mcs -nologo -target:library -out:" + shellQuote(dll.string()) + " " +
-              shellQuote((sources / "Records.cs").string()));
-      const fs::path partial = cache / "nrbf_mono.partial.exe";
-      mustRun("mcs -nologo -out:" + shellQuote(partial.string()) + " -r:" + shellQuote(dll.string()) + " " +
-              shellQuote((sources / "Program.cs").string()));
+      mustRun("mcs -nologo -target:library -out:" + shellQuote(dll.string()) + quotedSources(p, p.records));
+      const fs::path partial = cache / (p.exe + ".partial");
+      mustRun("mcs -nologo -out:" + shellQuote(partial.string()) + " -r:" + shellQuote(dll.string()) + quotedSources(p, p.program));
       fs::rename(partial, exe);
     }
   } catch (...) {
@@ -92,10 +93,14 @@ RunResult runCommand(const std::string& command) {
   return result;
 }
 
-RunResult runMono(const std::vector<std::string>& args) {
-  std::string command = "mono " + shellQuote(compiledProgram().string());
+RunResult runMono(const MonoProgram& program, const std::vector<std::string>& args) {
+  std::string command = "mono " + shellQuote(compiledProgram(program).string());
   for (const std::string& arg : args) command += " " + shellQuote(arg);
   return runCommand(command);
+}
+
+RunResult runMono(const std::vector<std::string>& args) {
+  return runMono({NRBF_MONO_SOURCES, NRBF_MONO_CACHE, {"Records.cs"}, {"Program.cs"}, "nrbf_mono.exe"}, args);
 }
 
 std::vector<std::uint8_t> readFile(const std::string& path) {

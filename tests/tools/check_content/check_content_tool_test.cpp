@@ -1,0 +1,105 @@
+// The content checker run as a program over a copy of the shipped pack into which one fault is
+// put at a time: each is reported, with where it is, and fails the check.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Fault {
+  const char* name;
+  const char* file;      // below the copy's root; "src/..." is the source tree
+  const char* content;
+  const char* reported;  // a piece of the error line
+};
+
+const Fault kFaults[] = {
+    {"a layout naming a missing picture", "assets/Resources/Prefabs/view/Extra.prefab.json",
+     R"({"name": "Extra", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "ui/none/here"}]})",
+     "Prefabs/view/Extra.prefab.json/components[1]/sprite: picture \"ui/none/here\" does not exist"},
+    {"a layout naming an unknown component", "assets/Resources/Prefabs/view/Extra.prefab.json",
+     R"({"name": "Extra", "components": [{"type": "RectTransfrom"}]})", "unknown component type"},
+    {"a layout that is not JSON", "assets/Resources/Prefabs/view/Extra.prefab.json", "{\"name\": ", "is not valid JSON"},
+    {"a skeleton event naming a missing sound", "assets/Resources/Spine/extra/extra.skel.json",
+     R"({"name": "extra", "bones": [{"name": "root"}], "slots": [], "skins": {},
+        "events": {"playsound": {"string": "au_NoSuchSound"}}, "animations": {}})",
+     "Spine/extra/extra: event playsound: sound \"audio/au_NoSuchSound\" does not exist"},
+    {"a skeleton missing a picture", "assets/Resources/Spine/extra/extra.skel.json",
+     R"({"name": "extra", "bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": {"default": {"body": {"body": {"size": [10, 10]}}}}, "events": {}, "animations": {}})",
+     "picture \"Spine/extra/body\" does not exist"},
+    {"a damaged film", "assets/Resources/Video/open_story.webm", "not a film at all", "Video/open_story: the film cannot be played"},
+    {"a sound that is no sound", "assets/Resources/audio/au_Click.ogg", "noise", "au_Click.ogg: is neither an Ogg nor a WAV sound"},
+    {"code naming a missing picture", "src/story/extra.cpp", "const char* kIcon = \"ui/none/there\";\n",
+     "story/extra.cpp:1: picture \"ui/none/there\" does not exist"},
+    {"code playing a missing tune", "src/world/extra.cpp", "void f() { AudioManager::playMusic(player, \"no_tune\"); }\n",
+     "world/extra.cpp:1: sound \"audio/no_tune\" does not exist"},
+};
+
+class CheckContentTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("check_content_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "src");
+    fs::copy("assets", root_ / "assets", fs::copy_options::recursive);
+    for (const char* folder : {"framework", "player", "world", "combat", "screens", "story"})
+      if (fs::exists(folder)) fs::copy(folder, root_ / "src" / folder, fs::copy_options::recursive);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // The checker's exit status; its output in out.
+  int run(std::string& out) const {
+    const fs::path file = root_ / "out.txt";
+    const std::string command = std::string(CHECK_CONTENT_TOOL) + " --assets " + (root_ / "assets").string() +
+                                " --sources " + (root_ / "src").string() + " > " + file.string() + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream in(file);
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WEXITSTATUS(status);
+  }
+
+  fs::path root_;
+};
+
+TEST_F(CheckContentTool, EachFaultIsReportedWhereItIs) {
+  std::string clean;
+  const int cleanStatus = run(clean);
+  for (const Fault& fault : kFaults) {
+    const fs::path file = root_ / fault.file;
+    const bool existed = fs::exists(file);
+    const fs::path kept = root_ / "kept";
+    if (existed) fs::copy_file(file, kept, fs::copy_options::overwrite_existing);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << fault.content;
+
+    std::string out;
+    EXPECT_EQ(run(out), 1) << fault.name;
+    EXPECT_NE(out.find(fault.reported), std::string::npos) << fault.name << "\n" << out;
+    EXPECT_EQ(clean.find(fault.reported), std::string::npos) << fault.name;
+
+    if (existed) fs::copy_file(kept, file, fs::copy_options::overwrite_existing);
+    else fs::remove(file);
+  }
+  std::string again;
+  EXPECT_EQ(run(again), cleanStatus);
+}
+
+TEST_F(CheckContentTool, AnExampleInACommentNamesNothing) {
+  std::ofstream(root_ / "src/story/extra.cpp") << "// e.g. \"ui/none/example\"\n/* \"Prefabs/none\" */\n"
+                                                     "const char* url = \"http://a/b\"; // \"ui/none/after\"\n";
+  std::string out;
+  run(out);
+  EXPECT_EQ(out.find("ui/none"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Prefabs/none"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// Waits for a map to be unlocked ("BROADCAST_MapOpen", or already unlocked at start) and then
+// switches another object on, hides itself or removes itself. m_foucsMap is matched as a part
+// of the unlocked map's resource path ("Seaside_02" matches "Prefabs/map/Seaside_02").
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/fields.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/object.hpp"
+
+namespace vorn {
+class DataBundle;
+}
+
+class MapOpenListener : public engine::Component {
+ public:
+  enum MapOpenAction {
+    MapOpenAction_none = -1,
+    MapOpenAction_activeOther = 0,
+    MapOpenAction_disActiveSelf = 1,
+    MapOpenAction_destroySelf = 2,
+    MapOpenAction_max = 3,
+  };
+
+  std::string m_foucsMap;
+  engine::Ref<engine::GameObject> m_activedGameObject;
+  MapOpenAction m_action = MapOpenAction_destroySelf;
+  bool isListener = false;
+
+  bool cheackMapOpen() const;
+  void OnMapOpened(const std::string& broadcast, vorn::DataBundle* bundle);
+
+  static void reflect(engine::Fields<MapOpenListener>& f);
+
+ protected:
+  void awake() override;
+  void start() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  void act(bool atStart);
+  void stopListening();
+};
