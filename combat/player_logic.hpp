@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "combat/player/player_move_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
@@ -40,4 +41,15 @@ class PlayerLogic : public engine::Component {
   bool isMoveStateRun() const;
   bool isMoveStateAttack() const;
   bool isInAttack() const;
+  // Declared ahead for the HUD controls the game controller wires when play starts, and for its
+  // reactions to the player record; defined by its owner.
+  void MoveStivkActive();
+  void onStickDrag(engine::Vec2 dir);
+  void MoveStivkDisActive();
+  void AttackStickActive();
+  void AttackCancel();
+  void onAttackStickDrag(engine::Vec2 dir);
+  void setPlayerMoveState(PlayerMoveState state);
+  // The weapon in use changed: the attack is set up again.
+  void equipChanged();
 };

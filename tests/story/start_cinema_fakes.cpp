@@ -1,7 +1,6 @@
 #include "tests/story/start_cinema_fakes.hpp"
 
 #include "combat/player_logic.hpp"
-#include "world/control/game_control.hpp"
 
 namespace start_cinema_fakes {
 
@@ -14,5 +13,4 @@ Calls& calls() {
 
 using start_cinema_fakes::calls;
 
-void GameControl::InitGame() { ++calls().initGames; }
 void PlayerLogic::disableBag() { ++calls().bagsHidden; }

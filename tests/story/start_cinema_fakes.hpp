@@ -1,6 +1,7 @@
 #pragma once
-// Counts of what the opening cut-scenes asked of the game controller, the player character and
-// the darkness effect, whose fakes the tests link instead of the real ones.
+// Counts of what the opening cut-scenes asked: starts of play (counted from the game controller's
+// log) and the player character's backpack hidden (a stand-in until the character's own code
+// lands).
 namespace start_cinema_fakes {
 
 struct Calls {

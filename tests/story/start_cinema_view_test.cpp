@@ -47,6 +47,8 @@ class StartCinemaViewTest : public ::testing::Test {
     vorn::Global::m_curLanguage = vorn::res_Location_en;
     errors = engine::log::addSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errorLines.emplace_back(line);
+      // The game controller's start of play begins by loading the player character.
+      if (line == "start load player") ++calls().initGames;
     });
     engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
     engine::createGameObject("GameControl")->addComponent<GameControl>();

@@ -14,8 +14,6 @@
   engine::log::error("GameControl.showCinema(", idx, "): the game controller is not written yet");
   return nullptr;
 }
-// The main camera (control).
-[[gnu::weak]] void MianCamera::setCameraEdge(float, float, float, float) {}
 // The weather (weather).
 [[gnu::weak]] void WeatherManager::isShowWeather(bool) {}
 // Monsters (combat).

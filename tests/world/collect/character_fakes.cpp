@@ -1,12 +1,9 @@
-// The player character and the home test as these tests see them: the character records what
-// it is asked to do; the home test answers what the test set.
+// The player character as these tests see it: it records what it is asked to do.
 #include "combat/player_logic.hpp"
 #include "tests/world/collect/collect_fixture.hpp"
-#include "world/control/game_control.hpp"
 
 using collect_test::character;
 
-bool GameControl::isInHome() { return collect_test::home(); }
 void PlayerLogic::standByAnimation() { ++character().standbys; }
 void PlayerLogic::playBodyAnimation(const std::string& name, bool) { character().animations.push_back(name); }
 void PlayerLogic::LookAt(engine::Vec2, float) {}

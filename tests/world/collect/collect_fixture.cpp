@@ -57,7 +57,11 @@ Character& character() {
   return c;
 }
 
-void setHome(bool home) { g_home = home; }
+void setHome(bool home) {
+  g_home = home;
+  // The controller's home rule reads the name of the current map.
+  if (GameControl* control = GameControl::s_Instance()) control->m_curMap = home ? "CaveOut" : "Seaside_01";
+}
 
 bool home() { return g_home; }
 
@@ -87,7 +91,7 @@ void CollectTest::SetUp() {
   engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
   clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
   control = engine::createGameObject("control")->addComponent<GameControl>();
-  GameControl::s_Instance(control);  // the controller's own wake step is the control code's
+  control->m_curMap = "Seaside_01";
   control->m_gameView = engine::createGameObject("hud")->addComponent<GameView>();
   control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
   MapScript::clearCachedMapData();  // each test is a fresh process as far as map states go
