@@ -28,8 +28,6 @@
 #include "story/cinema_view.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
-#include "world/story/task_check.hpp"
-#include "world/story/task_trigger.hpp"
 
 using vorn::BroadcastCenter;
 using vorn::Common::CinemaData;
@@ -47,38 +45,9 @@ const std::string* const kBroadcasts[] = {
     &GameData::BROADCAST_addDialg,      &GameData::BROADCAST_BuyEvent,    &GameData::BROADCAST_CameraShake,
     &GameData::BROADCAST_BagSlotChange, &GameData::BROADCAST_FLUSH_DAILYSIGN_REDDOT};
 
-void applyTargets(const TaskCheck::Targets& on, const TaskCheck::Targets& off) {
-  for (const auto& t : on)
-    if (t) t->setActive(true);
-  for (const auto& t : off)
-    if (t) t->setActive(false);
-}
-
-// The controller's handling of the story's trigger kinds, as far as these tests need it.
-void dispatch(StoryWorld* world, vorn::DataBundle* bundle, std::vector<Heard>& heard, engine::GameObject* role) {
-  const int type = bundle->getValue("type", 0);
-  const bool active = bundle->getValue("active", false);
-  heard.push_back({type, active});
-  GameControl* control = GameControl::s_Instance();
-  if (!control || !active) return;
-  if (type == GameEvent_Trigger_task) {
-    control->executeTaskTrigger(bundle->getValue<TaskTrigger*>("TaskTrigger", nullptr), false);
-  } else if (type == GameEvent_Trigger_ActionCinema) {
-    ActionCinema* ac = bundle->getValue<ActionCinema*>("ActionCinema", nullptr);
-    if (!ac || ActionCinemaManager::isRunning(ac)) return;
-    ActionCinemaManager::setRoleObject(role);
-    ActionCinemaManager::StartActionCinema(ac);
-  } else if (type == GameEvent_Trigger_TaskCheck) {
-    TaskCheck* check = bundle->getValue<TaskCheck*>("TaskCheck", nullptr);
-    if (!check) return;
-    bool all = true;
-    for (int id : check->m_cmptTasks) all = all && PlayerData::isTaskComplete(id);
-    if (all)
-      applyTargets(check->m_targetObject1, check->m_targetObject2);
-    else
-      applyTargets(check->m_targetObject3, check->m_targetObject4);
-  }
-  (void)world;
+// Every "DistanceEvent", as the game controller's own listener hears it.
+void record(vorn::DataBundle* bundle, std::vector<Heard>& heard) {
+  heard.push_back({bundle->getValue("type", 0), bundle->getValue("active", false)});
 }
 
 }  // namespace
@@ -162,7 +131,7 @@ void StoryWorld::SetUp() {
   });
   BroadcastCenter::addListener(GameData::BROADCAST_DistanceEvent,
                                vorn::listen(this, 0, [this](const std::string&, vorn::DataBundle* b) {
-                                 if (b) dispatch(this, b, heard, player);
+                                 if (b) record(b, heard);
                                }));
   frames(1);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // A small world for the story's tests: a view stack, the game clock, a running game controller
-// with a HUD, a player character and a map root, tables of tasks and cinemas the test writes
-// itself, and a stand-in for the controller's dispatch of the story's "DistanceEvent" kinds
-// (task triggers, action cut-scenes, task checks), which belongs to the control code.
+// (which dispatches the triggers' "DistanceEvent"s) with a HUD, a player character and a map
+// root, and tables of tasks and cinemas the test writes itself.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +30,7 @@ vorn::Common::TalkMsg choose(std::vector<std::string> options, std::vector<int> 
 vorn::Common::CinemaFrame frame(std::vector<vorn::Common::TalkMsg> talks, int good = 0, int bad = 0, int item = -1,
                                 int count = 0, int event = -1);
 
-// What the dispatch stand-in heard: the kind and "active" of every "DistanceEvent".
+// The kind and "active" of every "DistanceEvent" sent.
 struct Heard {
   int type;
   bool active;
