@@ -2,8 +2,8 @@
 """Writes the story's chapters into the tables the game reads, from their readable sources
 (assets-src/story/chapter*.json, texts in English and Chinese side by side):
 
-    assets-src/tasks.json                        the chapter's tasks (ids 100-199), and the main
-                                                 line's links into the chapter ("chain")
+    assets-src/tasks.json                        the chapter's tasks (ids 100-199), and the fields
+                                                 of earlier tasks that lead into it ("patch")
     assets/Resources/xmlData/msgTask.xml         the tasks' texts and the story's own texts
     assets/Resources/xmlData/cinema_en.xml       the chapter's cinemas in English
     assets/Resources/xmlData/cinema.xml          and in Chinese
@@ -60,15 +60,17 @@ def write_tasks(chapters):
     with open(TASKS) as f:
         table = json.load(f)
     mine = {}
-    chain = {}
+    patch = {}
     for c in chapters:
         for t in c["tasks"]:
             mine[t["id"]] = task_record(t)
-        chain.update({int(k): v for k, v in c.get("chain", {}).items()})
+        patch.update({int(k): v for k, v in c.get("patch", {}).items()})
     kept = [t for t in table["tasks"] if t["m_Id"] not in mine]
     for t in kept:
-        if t["m_Id"] in chain:
-            t["m_nextTask"] = chain[t["m_Id"]]
+        for field, value in patch.get(t["m_Id"], {}).items():
+            if field not in t:
+                fail("task %d has no field %s to patch" % (t["m_Id"], field))
+            t[field] = value
     table["tasks"] = kept + [mine[i] for i in sorted(mine)]
     with open(TASKS, "w") as f:
         json.dump(table, f, indent=2, ensure_ascii=False)
