@@ -1,6 +1,6 @@
 #include "tests/story/start_cinema_fakes.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 
 namespace start_cinema_fakes {
 
@@ -11,6 +11,4 @@ Calls& calls() {
 
 }  // namespace start_cinema_fakes
 
-using start_cinema_fakes::calls;
-
-void PlayerLogic::disableBag() { ++calls().bagsHidden; }
+void PlayerLogic::disableBag() { ++start_cinema_fakes::calls().bagsHidden; }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/audio/null_mixer.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/prefab.hpp"
@@ -29,10 +29,11 @@ constexpr HudButton kButtons[] = {&GameView::m_minMapBtn, &GameView::m_headBut, 
 // A cut-scene skeleton whose one animation, "cut", lasts `seconds` and sends "playsound" at 0.1 s.
 engine::SkeletonDataPtr cutScene(double seconds) {
   std::string error;
-  auto data = engine::parseSkeletonJson(R"({"name": "cut", "bones": [{"name": "root"}], "slots": [], "skins": {},
-      "events": {"playsound": {}}, "animations": {"cut": {"duration": )" + std::to_string(seconds) +
-                                            R"(, "events": [{"time": 0.1, "name": "playsound"}]}}})",
-                                        "cut", "", error);
+  auto data =
+      engine::parseSkeletonJson(R"({"name": "cut", "bones": [{"name": "root"}], "slots": [], "skins": {},
+      "events": {"playsound": {}}, "animations": {"cut": {"duration": )" +
+                                    std::to_string(seconds) + R"(, "events": [{"time": 0.1, "name": "playsound"}]}}})",
+                                "cut", "", error);
   EXPECT_NE(data, nullptr) << error;
   return data;
 }
@@ -155,8 +156,7 @@ TEST_F(StartCinemaView2Test, FinishingTheSecondCutSceneGivesTheHudButtonsBack) {
   hud()->m_shopBut->setInteractable(false);
   run(0.1);
   cut->finish();
-  for (HudButton field : kButtons)
-    EXPECT_TRUE((hud()->*field)->interactable());
+  for (HudButton field : kButtons) EXPECT_TRUE((hud()->*field)->interactable());
   cut->Skip();
   EXPECT_EQ(calls().bagsHidden, 1) << "the end begins once";
 }
@@ -164,7 +164,7 @@ TEST_F(StartCinemaView2Test, FinishingTheSecondCutSceneGivesTheHudButtonsBack) {
 TEST_F(StartCinemaView2Test, SubtitlesFadeInAndOut) {
   StartCinemaView2* cut = open(layout(true, R"(, "m_strMsg_en": ["far off"], "m_strMsg_ch": ["远方"],
       "m_strMsgStartTime": [0.5], "m_strStayTime": 2)"),
-                             20);
+                               20);
   engine::ui::Text* line = cut->m_textContent.get();
   run(0.55);
   EXPECT_EQ(line->text(), "far off");

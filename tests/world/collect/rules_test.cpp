@@ -7,6 +7,8 @@
 #include "framework/clock/time_unit.hpp"
 #include "player/player_data.hpp"
 #include "tests/world/collect/collect_fixture.hpp"
+#include "combat/player/move_control.hpp"
+#include "combat/player/player_logic.hpp"
 #include "world/control/game_control.hpp"
 
 namespace collect_test {
@@ -14,7 +16,7 @@ namespace {
 
 TEST_F(CollectTest, RunningOnOneStaminaForSixTenthsOfASecondLeavesNone) {
   control->m_naili = 1;
-  character().running = true;
+  control->m_playerControl->m_moveLogic->m_state = moveControl::moveState_run;
   frames(1, 0.6f);
   EXPECT_EQ(control->m_naili, 0);
   EXPECT_EQ(control->m_nailiTimer, 0);
