@@ -8,10 +8,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/nav/nav_agent.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/world/camera.hpp"
 #include "framework/clock/time_unit.hpp"
-#include "story/node_animation.hpp"
 #include "world/camera/mian_camera.hpp"
 
 using engine::GameObject;
@@ -109,7 +109,9 @@ bool CinemaMotion::excuteAnimation(const Param& p, GameObject* role, Done done) 
     player->playBodyAnimation(p.m_AnimationName, false);
   }
   for (const auto& ref : p.m_gameobjects) {
-    if (GameObject* node = ref.get()) node_animation::playOnce(node, p.m_AnimationName);
+    GameObject* node = ref.get();
+    if (auto* skeleton = node ? node->getComponent<engine::SkeletonAnimation>() : nullptr; skeleton && skeleton->valid())
+      skeleton->state().setAnimation(0, p.m_AnimationName, false);
   }
   return after(p.m_time, std::move(done));
 }
