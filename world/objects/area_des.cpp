@@ -78,7 +78,9 @@ void areaDes::OnAtived() {
 bool areaDes::showBanner() {
   GameControl* control = GameControl::s_Instance();
   GameView* hud = control ? control->m_gameView.get() : nullptr;
-  if (!hud) return false;
+  // Behind the loading screen of a map change the banner would come and go unseen.
+  const engine::GameObject* loading = control ? control->m_loading.get() : nullptr;
+  if (!hud || (loading && loading->activeInHierarchy())) return false;
   engine::GameObject* container = hud->gameObject()->child(0);
   if (!container) {
     engine::log::error("areaDes: the HUD has no banner container; the banner of ", des_EN, " is not shown");
