@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/monsters/monster.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
@@ -79,15 +80,17 @@ bool addGameObject(const ActionCinema& ac, const ActionCinemaParam& p) {
   return true;
 }
 
+// A monster shown by a cut-scene holds still until the cut-scene lets the map go on.
 bool setActive(const ActionCinemaParam& p, bool active) {
   for (const auto& ref : p.m_gameobjects) {
     GameObject* node = ref.get();
     if (!node) continue;
+    const bool monster = node->getComponent<Monster>() != nullptr;
     if (active) {
       node->setActive(true);
-      node->broadcastMessage("setPause", true);
+      if (monster) node->broadcastMessage("setPause", true);
     } else {
-      node->broadcastMessage("setPause", false);
+      if (monster) node->broadcastMessage("setPause", false);
       node->setActive(false);
     }
   }
