@@ -23,6 +23,7 @@
 #include "story/action_cinema.hpp"
 #include "story/action_cinema_manager.hpp"
 #include "story/cinema_motion.hpp"
+#include "story/speech_bubble.hpp"
 #include "world/camera/mian_camera.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
@@ -38,18 +39,10 @@ namespace {
 
 constexpr float kTipTypeSeconds = 0.6f;
 constexpr float kTipFadeSeconds = 0.5f;
-constexpr const char* kSpeechBubble = "Prefabs/talkOverHead";
-
 // Speech bubbles hang below their speaker; a new one replaces what the speaker was saying.
 void say(GameObject* speaker, const std::string& text, float seconds) {
   for (TalkOverHead* old : speaker->getComponentsInChildren<TalkOverHead>(true)) engine::destroy(old->gameObject());
-  GameObject* bubble = engine::instantiate(kSpeechBubble, speaker);
-  auto* talk = bubble ? bubble->getComponent<TalkOverHead>() : nullptr;
-  if (!talk) {
-    engine::log::error("cut-scene speech: no speech bubble template ", kSpeechBubble);
-    return;
-  }
-  talk->showText(text, seconds, true);
+  speech_bubble::show(speaker, text, seconds);
 }
 
 bool showHeadOverMessage(const ActionCinemaParam& p, GameObject* role, ActionCinemaSteps::Done done) {

@@ -27,6 +27,7 @@
 #include "story/action_cinema.hpp"
 #include "story/action_cinema_manager.hpp"
 #include "story/cinema_view.hpp"
+#include "story/speech_bubble.hpp"
 #include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
@@ -43,7 +44,6 @@ namespace {
 
 constexpr int kFirstWeapon = 33;
 constexpr int kBoatBagTask = 111;
-constexpr const char* kSpeechBubble = "Prefabs/talkOverHead";
 constexpr const char* kSecondOpeningFilm = "Prefabs/view/StartCinemaView2";
 constexpr float kGiftToastDelay = 0.35f;
 constexpr int kEventGift = 1;
@@ -477,15 +477,9 @@ void GameControl::ActionCinemaFinished(ActionCinema* ac) {
 void GameControl::showPlayerOverHeadMsg(const std::string& msg, float time) {
   if (!m_isShowHeadTip || m_headTip) return;
   PlayerLogic* player = m_playerControl.get();
-  engine::GameObject* bubble = engine::instantiate(kSpeechBubble, player ? player->gameObject() : nullptr);
-  auto* talk = bubble ? bubble->getComponent<TalkOverHead>() : nullptr;
-  if (!talk) {
-    if (bubble) engine::destroy(bubble);
-    engine::log::error("showPlayerOverHeadMsg: no speech bubble template ", kSpeechBubble);
-    return;
-  }
-  m_headTip = bubble;
-  talk->showText(msg, time, true);
+  TalkOverHead* talk = speech_bubble::show(player ? player->gameObject() : nullptr, msg, time);
+  if (!talk) return;
+  m_headTip = talk->gameObject();
   m_isShowHeadTip = false;
   bindMethod("canShowHeadTip", [this] { canShowHeadTip(); });
   invoke("canShowHeadTip", time);

@@ -4,19 +4,17 @@
 #include "combat/monsters/monster.hpp"
 #include "combat/monsters/monster_ai.hpp"
 #include "engine/core/component_registry.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
 #include "framework/services/talking_data_sdk.hpp"
 #include "player/player_data.hpp"
-#include "screens/hud/talk_over_head.hpp"
+#include "story/speech_bubble.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
 
 namespace {
-constexpr const char* kSpeechBubble = "Prefabs/talkOverHead";
 constexpr float kSpeechSeconds = 3;
 }  // namespace
 
@@ -88,11 +86,7 @@ void MonsterEvent::act() {
       if (GameControl* control = GameControl::s_Instance()) control->desHeadTip();
       MapScript* map = m_mapLogic.get();
       engine::GameObject* speaker = target ? target : (map ? map->m_PlayerRole.get() : nullptr);
-      engine::GameObject* bubble = engine::instantiate(kSpeechBubble, speaker);
-      if (auto* talk = bubble ? bubble->getComponent<TalkOverHead>() : nullptr)
-        talk->showText(m_strData, kSpeechSeconds, true);
-      else
-        engine::log::error("monster event: no speech bubble template ", kSpeechBubble);
+      speech_bubble::show(speaker, m_strData, kSpeechSeconds);
       break;
     }
     case MonsterEvent_Action_OpenMap:
