@@ -7,7 +7,6 @@
 #include "framework/clock/time_unit.hpp"
 #include "player/player_data.hpp"
 #include "tests/world/collect/collect_fixture.hpp"
-#include "combat/player/move_control.hpp"
 #include "combat/player/player_logic.hpp"
 #include "world/control/game_control.hpp"
 
@@ -15,8 +14,13 @@ namespace collect_test {
 namespace {
 
 TEST_F(CollectTest, RunningOnOneStaminaForSixTenthsOfASecondLeavesNone) {
+  frames(1, 0.01f);  // the character starts
   control->m_naili = 1;
-  control->m_playerControl->m_moveLogic->m_state = moveControl::moveState_run;
+  // The move stick held over with running chosen.
+  PlayerLogic* role = control->m_playerControl.get();
+  role->setPlayerMoveState(PlayerMoveState_run);
+  role->MoveStivkActive();
+  role->onStickDrag({1, 0});
   frames(1, 0.6f);
   EXPECT_EQ(control->m_naili, 0);
   EXPECT_EQ(control->m_nailiTimer, 0);
