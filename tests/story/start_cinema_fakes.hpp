@@ -1,6 +1,6 @@
 #pragma once
-// Counts of what the opening cut-scenes asked of the game controller, the player character and
-// the darkness effect, whose fakes the tests link instead of the real ones.
+// Counts of what the opening cut-scenes asked of the game controller (the real one: its starts
+// of play are counted from its log) and of the player character, whose fake the tests link.
 namespace start_cinema_fakes {
 
 struct Calls {
