@@ -4,14 +4,14 @@
 #include <cmath>
 #include <memory>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/nav/nav_agent.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/world/camera.hpp"
 #include "framework/clock/time_unit.hpp"
-#include "story/node_animation.hpp"
 #include "world/camera/mian_camera.hpp"
 
 using engine::GameObject;
@@ -74,7 +74,7 @@ void CinemaMotion::turnTowards(GameObject* node, Vec2 target) {
 bool CinemaMotion::move(const Param& p, GameObject* role, Done done) {
   PlayerLogic* player = p.m_withRole ? playerOf(role) : nullptr;
   const bool wait = p.m_needWaite;
-  if (player) player->MoveToDestPos(p.m_targetPosistion, p.m_time, wait && p.m_gameobjects.empty() ? done : Done{});
+  if (player) player->MoveToDestPos(p.m_targetPosistion, wait && p.m_gameobjects.empty() ? done : Done{}, p.m_time);
   const size_t count = p.m_gameobjects.size();
   for (size_t i = 0; i < count; ++i) {
     GameObject* node = p.m_gameobjects[i].get();
@@ -109,7 +109,9 @@ bool CinemaMotion::excuteAnimation(const Param& p, GameObject* role, Done done) 
     player->playBodyAnimation(p.m_AnimationName, false);
   }
   for (const auto& ref : p.m_gameobjects) {
-    if (GameObject* node = ref.get()) node_animation::playOnce(node, p.m_AnimationName);
+    GameObject* node = ref.get();
+    if (auto* skeleton = node ? node->getComponent<engine::SkeletonAnimation>() : nullptr; skeleton && skeleton->valid())
+      skeleton->state().setAnimation(0, p.m_AnimationName, false);
   }
   return after(p.m_time, std::move(done));
 }

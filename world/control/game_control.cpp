@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "combat/teammate_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/game_object.hpp"

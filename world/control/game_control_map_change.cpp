@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"

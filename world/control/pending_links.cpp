@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "world/control/game_control.hpp"

@@ -2,7 +2,7 @@
 // the camera, the weather, monsters, collect points and the companion roster, whose own code
 // is not written yet. They are weak: the real definitions replace them at link time, and so do
 // the tests' fakes. Delete this file once every owner has defined its part.
-#include "combat/monster.hpp"
+#include "combat/monsters/monster.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "world/camera/mian_camera.hpp"
@@ -16,8 +16,5 @@
 }
 // The weather (weather).
 [[gnu::weak]] void WeatherManager::isShowWeather(bool) {}
-// Monsters (combat).
-[[gnu::weak]] void Monster::showIn() {}
-[[gnu::weak]] void Monster::showOut() {}
 // The companion roster (companions): no roster, no companion.
 [[gnu::weak]] engine::GameObject* TeammateManager::getNearestTeammateToTaregt(engine::Vec2) { return nullptr; }

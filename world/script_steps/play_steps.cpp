@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/input.hpp"
 #include "engine/joystick/joystick.hpp"

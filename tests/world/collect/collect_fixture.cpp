@@ -1,9 +1,11 @@
 #include "tests/world/collect/collect_fixture.hpp"
 
+#include "engine/core/prefab.hpp"
+
 #include <fstream>
 #include <sstream>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
@@ -52,11 +54,6 @@ void dispatch(const std::string&, vorn::DataBundle* bundle) {
 
 }  // namespace
 
-Character& character() {
-  static Character c;
-  return c;
-}
-
 void setHome(bool home) {
   g_home = home;
   // The controller's home rule reads the name of the current map.
@@ -76,7 +73,6 @@ void CollectTest::SetUp() {
   PlayerData::resetRecord();
   PlayerData::m_bagData.Slots(10);
   playerMaterialManager::reset();
-  character() = Character{};
   g_home = false;
   engine::random::seed(7);
   engine::wall_clock::setShift(0);
@@ -93,7 +89,9 @@ void CollectTest::SetUp() {
   control = engine::createGameObject("control")->addComponent<GameControl>();
   control->m_curMap = "Seaside_01";
   control->m_gameView = engine::createGameObject("hud")->addComponent<GameView>();
-  control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
+  // The game's own player character: the rules read its legs, fishing plays its body.
+  engine::GameObject* role = engine::instantiate("Prefabs/role");
+  control->m_playerControl = role ? role->getComponent<PlayerLogic>() : nullptr;
   MapScript::clearCachedMapData();  // each test is a fresh process as far as map states go
   map = engine::createGameObject("map")->addComponent<MapScript>();
   map->m_PlayerRole = control->m_playerControl->gameObject();

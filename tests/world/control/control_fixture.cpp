@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/game_object.hpp"

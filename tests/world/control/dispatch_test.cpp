@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "framework/common/game_data.hpp"

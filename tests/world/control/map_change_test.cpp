@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/time.hpp"
 #include "framework/core/global.hpp"
 #include "player/player_data.hpp"
