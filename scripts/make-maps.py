@@ -353,9 +353,9 @@ class Map:
                 ch = self.grid[r][c]
                 if self.theme.layer_of(ch) is not None:
                     continue
-                name = self.theme.props[ch]
-                p = P.CATALOGUE[name]
                 rng = svg.seeded(self.name, self.seed, "prop", c, r)
+                name = self.theme.prop_for(ch, rng.randrange(1000))
+                p = P.CATALOGUE[name]
                 x, y = self.cell_centre(c, r)
                 if not p.lying and name not in ("crate", "barrel", "chest", "bed", "table", "shelf", "locker", "mast", "bollard"):
                     x += rng.uniform(-0.18, 0.18)
@@ -368,7 +368,27 @@ class Map:
                         obstacles.append(self.shaped("%s foot" % label, x, y, "", "ellipse", 2 * a, 2 * b))
                     else:
                         obstacles.append(self.shaped("%s foot" % label, x, y, "", "rect", a, b))
+        self.scatter(standing, lying)
         return standing, lying, obstacles
+
+    def near_water(self, c, r):
+        return any(self.theme.layers[self.layer_at(c + dc, r + dr)].blocks == "water" for dc in (-1, 0, 1) for dr in (-1, 0, 1))
+
+    def scatter(self, standing, lying):
+        """Strews the theme's small things over open ground: tufts, shells, leaves, pebbles."""
+        for r in range(self.height):
+            for c in range(self.width):
+                if self.theme.layer_of(self.grid[r][c]) is None or self.theme.layers[self.cells[r][c]].blocks:
+                    continue
+                rng = svg.seeded(self.name, self.seed, "scatter", c, r)
+                for name, share, layer, by_water in self.theme.scatter:
+                    if self.cells[r][c] != layer or (by_water and not self.near_water(c, r)) or rng.random() >= share:
+                        continue
+                    x, y = self.cell_centre(c, r)
+                    x, y = x + rng.uniform(-0.3, 0.3), y + rng.uniform(-0.3, 0.3)
+                    label = "%s %d,%d" % (name, c, r)
+                    (lying if P.CATALOGUE[name].lying else standing).append(self.tile_object(label, name, x, y))
+                    break
 
     def blocked_rects(self, kind):
         """The cells of walls or water, merged into rectangles row by row and then downwards."""
@@ -629,7 +649,7 @@ class Map:
             for c in range(self.width):
                 ch = self.grid[r][c]
                 if self.theme.layer_of(ch) is None:
-                    p = P.CATALOGUE[self.theme.props[ch]]
+                    p = P.CATALOGUE[self.theme.prop_for(ch, 0)]
                     if not p.lying:
                         big = p.height > 2
                         colour = (70, 100, 66) if big else (120, 116, 108)

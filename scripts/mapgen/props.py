@@ -461,6 +461,45 @@ def puddle(rng, w, h, foot, u):
             + ellipse(w * 0.4, h * 0.42, w * 0.12, h * 0.06, (170, 196, 190), opacity=0.6))
 
 
+def round_tree(rng, w, h, foot, u):
+    """A broad, round crown of a lighter green over a short trunk."""
+    fx, fy = foot
+    out = [shadow((fx, fy), w * 0.36, u * 0.3)]
+    out.append(rect(fx - u * 0.12, fy - u * 1.1, u * 0.24, u * 1.1, BARK, rx=4, stroke=BARK_DARK, width=2))
+    cy = fy - u * 1.75
+    crown = svg.blob_points(fx, cy, w * 0.42, u * 0.95, rng, n=11, wobble=0.08)
+    c = (110, 140, 80)
+    out.append(path(svg.smooth_closed(crown), fill=c, stroke=svg.shade(c, 0.66), width=3))
+    for _ in range(5):
+        x, y = fx + rng.uniform(-0.55, 0.55) * u, cy + rng.uniform(-0.6, 0.5) * u
+        out.append(path(svg.smooth_closed(svg.blob_points(x, y, u * 0.3, u * 0.22, rng, 7, 0.15)), fill=svg.shade(c, 0.9), opacity=0.7))
+    out.append(ellipse(fx - u * 0.3, cy - u * 0.4, u * 0.35, u * 0.22, svg.shade(c, 1.25), opacity=0.75))
+    return "".join(out)
+
+
+def tuft(rng, w, h, foot, u, colour=(118, 142, 84)):
+    out = []
+    for _ in range(2):
+        x, y = rng.uniform(18, w - 18), rng.uniform(22, h - 10)
+        for k in range(7):
+            a = math.radians(-90 + (k - 3) * 18 + rng.uniform(-6, 6))
+            length = rng.uniform(9, 15)
+            c = svg.shade(colour, rng.uniform(0.8, 1.2))
+            out.append(path("M%s %sq%s %s %s %s" % (fmt(x), fmt(y), fmt(math.cos(a) * length * 0.3), fmt(math.sin(a) * length * 0.6),
+                                                   fmt(math.cos(a) * length), fmt(math.sin(a) * length)), stroke=c, width=2))
+    return "".join(out)
+
+
+def leaves(rng, w, h, foot, u):
+    out = []
+    for _ in range(7):
+        x, y = rng.uniform(8, w - 8), rng.uniform(8, h - 8)
+        c = rng.choice(((150, 120, 72), (132, 104, 64), (160, 140, 84), (120, 120, 70)))
+        out.append(ellipse(0, 0, 4.5, 2.2, c, stroke=svg.shade(c, 0.7), width=0.8,
+                           extra=' transform="translate(%s %s) rotate(%s)"' % (fmt(x), fmt(y), fmt(rng.uniform(0, 180)))))
+    return "".join(out)
+
+
 # ---- the catalogue ---------------------------------------------------------------------------------
 
 
@@ -470,6 +509,7 @@ def _variant(fn, **kw):
 
 CATALOGUE = {p.name: p for p in [
     Prop("tree", 2.4, 3.0, broadleaf, ("ellipse", 0.3, 0.22)),
+    Prop("tree_round", 2.2, 2.8, round_tree, ("ellipse", 0.28, 0.2)),
     Prop("pine", 1.8, 3.5, pine, ("ellipse", 0.26, 0.2)),
     Prop("palm", 2.4, 2.9, palm, ("ellipse", 0.22, 0.16)),
     Prop("bush", 1.2, 1.0, bush, ("ellipse", 0.42, 0.28)),
@@ -497,6 +537,9 @@ CATALOGUE = {p.name: p for p in [
     Prop("shelf", 1.8, 1.5, shelf, ("rect", 1.6, 0.35)),
     Prop("locker", 0.9, 1.7, locker, ("rect", 0.8, 0.4)),
     Prop("flowers", 1.0, 1.0, flowers, lying=True),
+    Prop("tuft", 1.0, 1.0, tuft, lying=True),
+    Prop("dune_tuft", 1.0, 1.0, _variant(tuft, colour=(150, 152, 96)), lying=True),
+    Prop("leaves", 1.0, 1.0, leaves, lying=True),
     Prop("shells", 1.0, 1.0, shells, lying=True),
     Prop("seaweed", 1.0, 1.0, seaweed, lying=True),
     Prop("pebbles", 1.0, 1.0, pebbles, lying=True),
