@@ -13,6 +13,12 @@ Output, under assets/Resources:
     Maps/tilesets/<theme>.tsj, .png     the terrain tiles of each theme
     Maps/props.tsj, Maps/props/*.png    the props (trees, rocks, crates...) of every theme
     Maps/minimap/<Map>.png              the map's picture for the map screens (MapScript.m_minMapSprite)
+    Maps/markers/*.png                  the pictures of the prefabs below
+    Prefabs/taskTipInMap.prefab.json    the marker over an object an active task points at
+    Prefabs/map/objects/*.prefab.json   prefabs object files may place: "rest_spot" (shows the HUD's
+                                        rest button and a marker near a bed) and "workbench_mechanics",
+                                        "_sewing", "_chemistry", "_cooking" (a WorkBenchTrigger with its
+                                        pointer icon; the cooking bench with its "Fire")
 
 World units: one tile of the ground is one world unit (96 pixels of the pictures). The map's centre
 is the world origin: x grows to the right, y upwards. A map W cells wide and H cells high reaches
@@ -664,12 +670,50 @@ class Map:
         svg.render(svg.document(w, h, "".join(body)), os.path.join(ART_OUT, "minimap", self.name + ".png"))
 
 
+# ---- the map's own prefabs ---------------------------------------------------------------------------
+
+BENCHES = ["mechanics", "sewing", "chemistry", "cooking"]
+
+
+def sprite(path, layer, order=0):
+    return {"type": "SpriteRenderer", "sprite": path, "sortingLayer": layer, "sortingOrder": order, "pixelsPerUnit": float(UNIT)}
+
+
+def write_prefabs():
+    """The markers' pictures and the prefabs the maps place: the task-tip marker, the rest spot by
+    a bed, and the four workbenches (their pictures are the workbench data's, drawn at 96 pixels
+    a unit; the pointer icon shows the level-0 picture of the screens)."""
+    folder = os.path.join(ART_OUT, "markers")
+    for name, p in P.MARKERS.items():
+        svg.render(p.svg(UNIT, 0), os.path.join(folder, name + ".png"))
+    prefabs = os.path.join(RESOURCES, "Prefabs")
+    tiled.write_json(os.path.join(prefabs, "taskTipInMap.prefab.json"),
+                     {"name": "taskTipInMap", "components": [sprite("Maps/markers/task_tip", "top")]})
+    objects = os.path.join(MAPS_OUT, "objects")
+    os.makedirs(objects, exist_ok=True)
+    tiled.write_json(os.path.join(objects, "rest_spot.prefab.json"), {
+        "name": "rest_spot",
+        "components": [{"type": "EnableUITrigger", "m_uiNodeName": "btn_Sleeping", "m_activedDistance": 1.6}],
+        "children": [{"name": "marker", "active": False, "position": [0, 1.3], "components": [sprite("Maps/markers/rest", "top")]}]})
+    for i, bench in enumerate(BENCHES):
+        children = [{"name": "icon", "active": False, "position": [0, 1.5],
+                     "components": [sprite("ui/bench/%s_0_icon" % bench, "top")]}]
+        if bench == "cooking":
+            children.append({"name": "Fire", "active": False, "position": [0, 0.1], "components": [sprite("Maps/markers/fire", "role", 1)]})
+        tiled.write_json(os.path.join(objects, "workbench_%s.prefab.json" % bench), {
+            "name": "workbench_" + bench,
+            "components": [sprite("", "role"),
+                           {"type": "WorkBenchTrigger", "m_workBench": i, "m_activedDistance": 1.6, "m_pointIcon": "icon"}],
+            "children": children})
+
+
 def main(argv):
     names = argv or sorted(d for d in os.listdir(SOURCES) if os.path.isfile(os.path.join(SOURCES, d, "map.json")))
     used = sorted({json.load(open(os.path.join(SOURCES, n, "map.json")))["theme"] for n in os.listdir(SOURCES)
                    if os.path.isfile(os.path.join(SOURCES, n, "map.json"))})
     sheets = {t: write_theme_tileset(THEMES[t]) for t in used}
     prop_tiles = write_props_tileset()
+    write_prefabs()
     try:
         for name in names:
             Map(name, sheets, prop_tiles).build()

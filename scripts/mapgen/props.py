@@ -550,3 +550,54 @@ CATALOGUE = {p.name: p for p in [
     Prop("net", 1.6, 1.2, net, lying=True),
     Prop("puddle", 1.2, 0.8, puddle, lying=True),
 ]}
+
+
+# ---- markers: pictures of the map's own prefabs (task tips, the rest spot, a bench's fire) -------
+
+
+def task_tip(rng, w, h, foot, u):
+    """The task marker over a task's object: a saturated down-pointing drop with a star."""
+    c = (240, 178, 56)
+    cx = w / 2
+    out = [ellipse(cx, h - 6, w * 0.22, 4, (20, 20, 20), opacity=0.25)]
+    out.append(path("M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
+        fmt(cx), fmt(h - 12), fmt(cx - w * 0.5), fmt(h * 0.45), fmt(cx - w * 0.38), fmt(4), fmt(cx), fmt(4),
+        fmt(cx + w * 0.38), fmt(4), fmt(cx + w * 0.5), fmt(h * 0.45), fmt(cx), fmt(h - 12)), fill=c, stroke=svg.shade(c, 0.6), width=3))
+    pts = []
+    for k in range(10):
+        r = w * (0.2 if k % 2 == 0 else 0.09)
+        a = -math.pi / 2 + k * math.pi / 5
+        pts.append((cx + math.cos(a) * r, h * 0.36 + math.sin(a) * r))
+    out.append(poly(pts, (255, 246, 214), stroke=svg.shade(c, 0.7), width=1.2))
+    return "".join(out)
+
+
+def rest_marker(rng, w, h, foot, u):
+    """Over the bed while the player may rest: a moon and two small z's."""
+    c = (214, 206, 240)
+    r = w * 0.28
+    out = [path("M%s %sa%s %s 0 1 0 %s %sa%s %s 0 1 1 %s %sZ" % (fmt(w * 0.42), fmt(h * 0.5 - r), fmt(r), fmt(r), fmt(0), fmt(2 * r),
+                                                               fmt(r * 0.8), fmt(r * 0.8), fmt(0), fmt(-2 * r)),
+                fill=c, stroke=svg.shade(c, 0.6), width=2.5)]
+    for x, y, k in ((w * 0.72, h * 0.28, 1.0), (w * 0.86, h * 0.12, 0.7)):
+        z = w * 0.12 * k
+        out.append(path("M%s %sh%sl%s %sh%s" % (fmt(x - z), fmt(y - z), fmt(2 * z), fmt(-2 * z), fmt(2 * z), fmt(2 * z)),
+                        stroke=(250, 248, 255), width=3.2 * k))
+    return "".join(out)
+
+
+def flame(rng, w, h, foot, u):
+    fx, fy = w / 2, h * 0.9
+    out = []
+    for k, c in ((1.0, (214, 120, 58)), (0.65, (238, 178, 84)), (0.35, (250, 228, 160))):
+        hw, hh = w * 0.36 * k, h * 0.78 * k
+        out.append(path("M%s %sq%s %s %s %sq%s %s %s %sZ" % (fmt(fx - hw), fmt(fy), fmt(-hw * 0.2), fmt(-hh * 0.6), fmt(hw), fmt(-hh),
+                                                          fmt(hw * 1.2), fmt(hh * 0.4), fmt(hw), fmt(hh)), fill=c))
+    return "".join(out)
+
+
+MARKERS = {p.name: p for p in [
+    Prop("task_tip", 0.6, 0.8, task_tip, lying=True),
+    Prop("rest", 0.7, 0.6, rest_marker, lying=True),
+    Prop("fire", 0.5, 0.6, flame, lying=True),
+]}

@@ -108,6 +108,11 @@ engine::Vec2 MapScript::entryPosition(int idx) const {
   return m_roleInitPosstion.empty() ? m_mapCenter : m_roleInitPosstion.front();
 }
 
+std::optional<engine::Vec2> MapScript::spotPosition(std::string_view name) const {
+  if (const engine::GameObject* spot = gameObject()->findDeep(name)) return spot->transform().position();
+  return std::nullopt;
+}
+
 float MapScript::getDistanceToRole(engine::Vec2 position) const {
   const engine::GameObject* role = m_PlayerRole.get();
   if (!role) return std::numeric_limits<float>::max();

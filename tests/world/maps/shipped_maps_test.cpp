@@ -18,6 +18,8 @@
 #include "tests/world/maps/support/world_fixture.hpp"
 #include "world/maps/map_script.hpp"
 #include "world/triggers/change_map.hpp"
+#include "world/triggers/enable_ui_trigger.hpp"
+#include "world/triggers/work_bench_trigger.hpp"
 
 namespace {
 
@@ -36,6 +38,8 @@ struct ShippedMap {
   size_t entries = 0;
   std::vector<Exit> exits;
   std::set<std::string> spots;
+  std::set<int> benches;
+  bool restSpot = false;
 };
 
 std::vector<std::string> shippedNames() {
@@ -84,7 +88,11 @@ class ShippedMaps : public world_test::WorldTest {
       }
     }
     for (int i = 0; i < 8; ++i)
-      if (script->gameObject()->findDeep("teammate_p" + std::to_string(i))) out.spots.insert("teammate_p" + std::to_string(i));
+      if (script->spotPosition("teammate_p" + std::to_string(i))) out.spots.insert("teammate_p" + std::to_string(i));
+    for (WorkBenchTrigger* bench : loaded.root->getComponentsInChildren<WorkBenchTrigger>(true)) out.benches.insert(bench->m_workBench);
+    out.restSpot = false;
+    for (EnableUITrigger* t : loaded.root->getComponentsInChildren<EnableUITrigger>(true))
+      out.restSpot = out.restSpot || t->m_uiNodeName == "btn_Sleeping";
     engine::destroy(loaded.root);
     frames(1);
     return out;
@@ -108,8 +116,11 @@ TEST_F(ShippedMaps, EveryMapIsPlayableAndConnected) {
     }
   }
   EXPECT_GE(maps["Seaside_01"].entries, 2u);
-  for (const char* home : {"CaveOut", "SafeRoom"})
+  for (const char* home : {"CaveOut", "SafeRoom"}) {
     EXPECT_EQ(maps[home].spots.size(), 8u) << home << " needs a place for every companion";
+    EXPECT_EQ(maps[home].benches, (std::set<int>{0, 1, 2, 3})) << home << " needs its four workbenches";
+    EXPECT_TRUE(maps[home].restSpot) << home << " needs a place to rest";
+  }
 
   // From home every field map can be reached, and from every map home again (the prologue's
   // maps lead on to the beach, which leads home).
