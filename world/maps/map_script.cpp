@@ -44,7 +44,8 @@ void MapScript::awake() {
 
 void MapScript::start() {
   listening_ = vorn::BroadcastCenter::addListener(GameData::BROADCAST_taskChanged, vorn::listen(this, &MapScript::refreshTaskTip));
-  if (gameObject()->name().find("SafeRoom") != std::string::npos) {
+  // The safe room is indoors. Its name is compared whole: "SafeRoom" is not a part of another map's.
+  if (mapName() == "SafeRoom") {
     if (WeatherManager* weather = WeatherManager::instance.get()) weather->isShowWeather(false);
   }
   setCameraBounds();
