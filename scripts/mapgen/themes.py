@@ -101,7 +101,7 @@ THEMES = {t.name: t for t in [
         Layer(",", T.Terrain("forest_floor", MOSS, T.leafy())),
         Layer(":", T.Terrain("dirt_path", DIRT, T.pebbly())),
         Layer("~", _sea(POND), "water"),
-        Layer("#", T.Terrain("mossy_rock", (104, 124, 80), T.mossy(), kind="wall", face=(112, 108, 96), rim=(70, 84, 56)), "wall"),
+        Layer("#", T.Terrain("mossy_rock", (126, 134, 100), T.mossy(), kind="wall", face=(108, 104, 94), rim=(72, 80, 60)), "wall"),
     ], {"T": ["tree", "tree_round", "tree", "pine"]},
         [("tuft", 0.07, 0, False), ("flowers", 0.025, 0, False), ("leaves", 0.1, 1, False), ("mushrooms", 0.03, 1, False),
          ("tuft", 0.04, 1, False), ("pebbles", 0.06, 2, False), ("reeds", 0.2, 0, True)]),

@@ -79,13 +79,19 @@ class ShippedMaps : public world_test::WorldTest {
       auto on = mesh->nearestPoint(p, 0.05f);
       EXPECT_TRUE(on && engine::distance(*on, p) < 0.05f) << name << ": entry point " << i << " is not on walkable ground";
     }
+    // From the first entry point the player can walk to every other one and into every exit.
+    auto walksTo = [&](engine::Vec2 to, float within) {
+      if (!mesh || out.entries == 0) return false;
+      const engine::NavPath way = mesh->findPath(script->m_roleInitPosstion[0], to);
+      return way.status == engine::NavPath::Status::Complete && engine::distance(way.points.back(), to) <= within;
+    };
+    for (size_t i = 1; i < out.entries; ++i)
+      EXPECT_TRUE(walksTo(script->m_roleInitPosstion[i], 0.3f)) << name << ": entry point " << i << " cannot be walked to";
     for (changeMap* exit : loaded.root->getComponentsInChildren<changeMap>(true)) {
       EXPECT_TRUE(exit->m_nextMap.starts_with(kMapFolder)) << name << ": " << exit->gameObject()->name();
       out.exits.push_back({exit->m_nextMap.substr(std::string(kMapFolder).size()), exit->m_posIdx});
-      for (engine::GameObject* o : {exit->gameObject()}) {
-        auto on = mesh ? mesh->nearestPoint(o->transform().position(), exit->m_activedDistance) : std::nullopt;
-        EXPECT_TRUE(on) << name << ": exit " << o->name() << " cannot be walked to";
-      }
+      EXPECT_TRUE(walksTo(exit->transform().position(), exit->m_activedDistance))
+          << name << ": exit " << exit->gameObject()->name() << " cannot be walked to";
     }
     for (int i = 0; i < 8; ++i)
       if (script->spotPosition("teammate_p" + std::to_string(i))) out.spots.insert("teammate_p" + std::to_string(i));
