@@ -97,8 +97,7 @@ endfunction()
 # folder, registered with CTest case by case. Tests run with the source root as working directory.
 function(folder_tests)
   cmake_parse_arguments(ARG "GAME" "NAME" "LIBS;DEPS" ${ARGN})
-  # GAME goes before LIBS: after an option keyword the libraries would no longer count as LIBS.
-  set(game "")
+  set(game)
   if(ARG_GAME)
     set(game GAME)
   endif()
@@ -112,7 +111,7 @@ endfunction()
 # folder_bench(NAME name LIBS ...): one Google Benchmark program of every .cpp in the folder.
 function(folder_bench)
   cmake_parse_arguments(ARG "GAME" "NAME" "LIBS;DEPS" ${ARGN})
-  set(game "")
+  set(game)
   if(ARG_GAME)
     set(game GAME)
   endif()

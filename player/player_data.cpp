@@ -1,6 +1,5 @@
 #include "player/player_data.hpp"
 
-#include "combat/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/talking_data_sdk.hpp"
@@ -8,7 +7,6 @@
 #include "player/player_material_manager.hpp"
 #include "player/world_links.hpp"
 #include "screens/hud/game_view.hpp"
-#include "story/teach_npc.hpp"
 #include "framework/clock/time_unit.hpp"
 
 using vorn::Global;
@@ -26,7 +24,7 @@ bool validBench(ControlBench_type cp) {
 // The death panel and the end of every debuff, when the HUD and the character exist.
 void onDeath() {
   if (GameView* hud = world_links::hud()) hud->ShowRoleDiedPancel();
-  if (PlayerLogic* role = world_links::playerCharacter()) role->clearBuf();
+  world_links::links().clearCharacterDebuffs();
 }
 
 TimeCounterRef loopingCounter(float seconds, void (*onEnd)(TimeCounter&)) {
@@ -50,7 +48,7 @@ void unregister(TimeCounterRef& counter) {
 
 void PlayerData::completeTeach(teachIdx tid) {
   if (tid < 0) return;
-  if (teachNPC* guide = teachNPC::s_Instance()) guide->teachCmp(tid);
+  world_links::links().tellGuide(tid);
   m_teachedValue |= teachBit(tid);
 }
 

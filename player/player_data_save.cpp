@@ -4,12 +4,12 @@
 #include <limits>
 #include <algorithm>
 
-#include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/file_utils.hpp"
+#include "player/world_links.hpp"
 #include "player/data_id_memo.hpp"
 #include "player/instance_kind.hpp"
 #include "player/local_clock.hpp"
@@ -166,7 +166,7 @@ bool PlayerData::saveToFile() {
   bool saved = writer.close();
   if (!saved) engine::log::error("the game could not be saved to ", savePath());
   if (!file.progress) return saved;
-  TeammateManager::saveTeammate();
+  world_links::links().saveTeammates();
   Global::writeDailySignPreferences();
   if (!engine::preferences::save()) {
     engine::log::error("the preferences could not be written with the save");

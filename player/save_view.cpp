@@ -1,3 +1,4 @@
+#include "player/world_links.hpp"
 #include "player/save_view.hpp"
 
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include "framework/services/file_utils.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
-#include "world/control/game_control.hpp"
 
 using vorn::Global;
 using vorn::UI::UIManager;
@@ -204,10 +204,7 @@ void SaveView::loadFromFile() {
     UIManager::loadView(vorn::UI::ui_view_view_startCinema, nullptr);
     return;
   }
-  if (GameControl* control = GameControl::s_Instance())
-    control->InitGame();
-  else
-    engine::log::error("SaveView: no game controller to start play");
+  if (!world_links::links().startPlay()) engine::log::error("SaveView: no game controller to start play");
 }
 
 void SaveView::toast(const char* english, const char* chinese_) {

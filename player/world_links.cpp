@@ -1,22 +1,50 @@
 #include "player/world_links.hpp"
 
 #include "combat/player_logic.hpp"
+#include "combat/teammate_manager.hpp"
 #include "screens/hud/game_view.hpp"
+#include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
 
 namespace world_links {
+namespace {
 
-bool isInHome() { return GameControl::s_InstanceExists() && GameControl::s_Instance()->isInHome(); }
+GameControl* control() { return GameControl::s_InstanceExists() ? GameControl::s_Instance() : nullptr; }
 
-GameView* hud() { return GameControl::s_InstanceExists() ? GameControl::s_Instance()->m_gameView.get() : nullptr; }
-
-PlayerLogic* playerCharacter() {
-  return GameControl::s_InstanceExists() ? GameControl::s_Instance()->m_playerControl.get() : nullptr;
+Links gameLinks() {
+  Links l;
+  l.isInHome = [] { return control() && control()->isInHome(); };
+  l.hud = []() -> GameView* { return control() ? control()->m_gameView.get() : nullptr; };
+  l.playerCharacter = []() -> PlayerLogic* { return control() ? control()->m_playerControl.get() : nullptr; };
+  l.currentMap = []() -> MapScript* { return control() ? control()->m_mapScript.get() : nullptr; };
+  l.clearCharacterDebuffs = [] {
+    if (PlayerLogic* role = playerCharacter()) role->clearBuf();
+  };
+  l.saveTeammates = [] { TeammateManager::saveTeammate(); };
+  l.startPlay = [] {
+    GameControl* c = control();
+    if (c) c->InitGame();
+    return c != nullptr;
+  };
+  l.tellGuide = [](teachIdx tid) {
+    if (teachNPC* guide = teachNPC::s_Instance()) guide->teachCmp(tid);
+  };
+  return l;
 }
 
-MapScript* currentMap() {
-  return GameControl::s_InstanceExists() ? GameControl::s_Instance()->m_mapScript.get() : nullptr;
+}  // namespace
+
+Links& links() {
+  static Links table = gameLinks();
+  return table;
 }
+
+void restoreLinks() { links() = gameLinks(); }
+
+bool isInHome() { return links().isInHome(); }
+GameView* hud() { return links().hud(); }
+PlayerLogic* playerCharacter() { return links().playerCharacter(); }
+MapScript* currentMap() { return links().currentMap(); }
 
 }  // namespace world_links

@@ -81,7 +81,8 @@ the file. The generator never changes them.
         {"name": "berry_patch", "class": "collectPawn", "at": [4, 2], "properties": {...}, "objects": [...]}
       ]
     }
-Without "radius", "size" or "points" an object is a point. Lists are stored as JSON text, which
+Without "radius", "size" or "points" an object is a point. A prop of the ground grid in the cell
+an object stands on is left out, so an object never stands inside a tree or a rock. Lists are stored as JSON text, which
 the loader reads back as lists. The loader's own properties work on objects and layers too:
 "tag", "layer" (a physics layer), "collider" / "trigger" (the shape becomes a solid or trigger
 collider), "navObstacle" (cut out of the walkable ground), "sortingLayer", "sortingOrder",
@@ -352,12 +353,25 @@ class Map:
         return {"id": oid, "name": name, "gid": self.props_first + tid, "x": px - w / 2, "y": py + h / 2, "width": w,
                 "height": h, "rotation": 0, "visible": True}
 
+    def occupied_cells(self):
+        """The cells the objects of the object files stand on."""
+        cells = set()
+        for f in self.concern_files():
+            with open(os.path.join(self.folder, f)) as fh:
+                spec = json.load(fh)
+            for o in spec.get("objects", []) + [m for g in spec.get("groups", []) for m in g.get("objects", [])]:
+                if "cell" in o or "at" in o:
+                    x, y = self.position(o, f)
+                    cells.add((int(x + self.width / 2), int(self.height / 2 - y)))
+        return cells
+
     def grid_props(self):
         standing, lying, obstacles = [], [], []
+        occupied = self.occupied_cells()
         for r in range(self.height):
             for c in range(self.width):
                 ch = self.grid[r][c]
-                if self.theme.layer_of(ch) is not None:
+                if self.theme.layer_of(ch) is not None or (c, r) in occupied:
                     continue
                 rng = svg.seeded(self.name, self.seed, "prop", c, r)
                 name = self.theme.prop_for(ch, rng.randrange(1000))

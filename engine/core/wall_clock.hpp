@@ -13,5 +13,8 @@ double unixSeconds();
 // Moves every later reading by this many seconds (0: the device clock as it is).
 void setShift(double seconds);
 double shift();
+// Every reading gives exactly this Unix time until unpinned (tests of respawns and refreshes).
+void pin(double unixSeconds);
+void unpin();
 
 }  // namespace engine::wall_clock

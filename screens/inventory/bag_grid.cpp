@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/ui/scroll_list.hpp"
 #include "framework/common/equip_data.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/weapon_data.hpp"
@@ -143,6 +144,35 @@ void drawLockedCell(engine::GameObject* cell, CellLook look) {
     button->onClick.addListener([] {
       if (GameView* hud = world_links::hud()) hud->showMainShop();
     });
+}
+
+void useProviders(ScrollList* list, std::function<int()> rows, std::function<engine::GameObject*(TabviewView*, int)> row) {
+  if (!list) return;
+  list->fCellNumber.remove(list->cellNumberToken);
+  list->fcellAtIndex.remove(list->tabCellAtIndexToken);
+  list->fCellNumber.add(std::move(rows));
+  list->fcellAtIndex.add(std::move(row));
+}
+
+engine::GameObject* rowNode(ScrollList* list, TabviewView* tabview, int row) {
+  engine::GameObject* node = tabview->dequeueCell();
+  if (!node && list) node = list->tabCellAtIndex(tabview, row);
+  return node;
+}
+
+void drawBagRow(engine::GameObject* node, int row, int perRow, const std::vector<slotItem>& cells,
+                const std::function<void(const slotItem&)>& press) {
+  if (!node) return;
+  for (size_t c = 0; c < node->childCount(); ++c) {
+    const size_t k = c + static_cast<size_t>(row) * static_cast<size_t>(perRow);
+    engine::GameObject* cell = node->child(c);
+    if (k >= cells.size()) {
+      drawLockedCell(cell);
+      continue;
+    }
+    const slotItem item = cells[k];
+    drawCell(cell, item, [press, item] { press(item); });
+  }
 }
 
 }  // namespace bag_grid

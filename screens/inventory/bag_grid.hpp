@@ -12,6 +12,8 @@
 #include "screens/inventory/slot_item.hpp"
 
 class BagData;
+class ScrollList;
+class TabviewView;
 
 namespace engine {
 class GameObject;
@@ -43,5 +45,15 @@ void drawLockedCell(engine::GameObject* cell, CellLook look = {});
 float durabilityFill(int dataId, int durability);
 // The record's full durability, -1 for items that wear nothing.
 int fullDurability(int dataId);
+
+// The list asks the screen instead of its own providers: rows() for the row count and
+// row(tabview, r) for the node of row r.
+void useProviders(ScrollList* list, std::function<int()> rows, std::function<engine::GameObject*(TabviewView*, int)> row);
+// A recycled row node of the list, or a new one from its row template.
+engine::GameObject* rowNode(ScrollList* list, TabviewView* tabview, int row);
+// Draws row r of a bag grid: cells of the list, locked cells past its end; press(cell) for a
+// pressed occupied cell.
+void drawBagRow(engine::GameObject* node, int row, int perRow, const std::vector<slotItem>& cells,
+                const std::function<void(const slotItem&)>& press);
 
 }  // namespace bag_grid

@@ -26,6 +26,7 @@
 #include "screens/hud/game_view.hpp"
 #include "screens/inventory/bag_grid.hpp"
 #include "screens/inventory/item_detail.hpp"
+#include "story/guid_view.hpp"
 
 using vorn::BroadcastCenter;
 using vorn::Common::GameData;
@@ -71,19 +72,10 @@ void CollectView::start() {
         .setTarget(m_rootGm.get())
         .onComplete([this] { setPlayerStill(true); });
   }
-  for (ScrollList* list : {m_listView.get(), m_pickView.get()}) {
-    if (!list) continue;
-    list->fCellNumber.remove(list->cellNumberToken);
-    list->fcellAtIndex.remove(list->tabCellAtIndexToken);
-  }
-  if (m_listView) {
-    m_listView->fCellNumber.add([this] { return ScrollCellNum(); });
-    m_listView->fcellAtIndex.add([this](TabviewView* t, int row) { return scrollListItem(t, row); });
-  }
-  if (m_pickView) {
-    m_pickView->fCellNumber.add([this] { return PickCellNum(); });
-    m_pickView->fcellAtIndex.add([this](TabviewView* t, int row) { return PickListItem(t, row); });
-  }
+  bag_grid::useProviders(m_listView.get(), [this] { return ScrollCellNum(); },
+                         [this](TabviewView* t, int row) { return scrollListItem(t, row); });
+  bag_grid::useProviders(m_pickView.get(), [this] { return PickCellNum(); },
+                         [this](TabviewView* t, int row) { return PickListItem(t, row); });
   if (m_detailPanel) m_detailPanel->setActive(false);
   if (m_taskTip) m_taskTip->setActive(false);
   engine::GameObject* root = gameObject();
@@ -123,22 +115,11 @@ void CollectView::flushNormalSlot() {
 int CollectView::ScrollCellNum() { return bag_grid::rowCount(PlayerData::m_bagData.Slots(), m_numOfRow, 2); }
 
 engine::GameObject* CollectView::scrollListItem(TabviewView* tabview, int row) {
-  engine::GameObject* node = tabview->dequeueCell();
-  if (!node && m_listView) node = m_listView->tabCellAtIndex(tabview, row);
-  if (!node) return nullptr;
-  for (size_t c = 0; c < node->childCount(); ++c) {
-    const size_t k = c + static_cast<size_t>(row) * static_cast<size_t>(m_numOfRow);
-    engine::GameObject* cell = node->child(c);
-    if (k >= m_usedSlot->size()) {
-      bag_grid::drawLockedCell(cell);
-      continue;
-    }
-    const slotItem item = (*m_usedSlot)[k];
-    bag_grid::drawCell(cell, item, [this, item] {
-      m_seleSlotIndex = item.m_num;
-      showDetail(item.m_mbIdx);
-    });
-  }
+  engine::GameObject* node = bag_grid::rowNode(m_listView.get(), tabview, row);
+  bag_grid::drawBagRow(node, row, m_numOfRow, *m_usedSlot, [this](const slotItem& item) {
+    m_seleSlotIndex = item.m_num;
+    showDetail(item.m_mbIdx);
+  });
   return node;
 }
 
@@ -175,8 +156,7 @@ int CollectView::PickCellNum() {
 }
 
 engine::GameObject* CollectView::PickListItem(TabviewView* tabview, int row) {
-  engine::GameObject* node = tabview->dequeueCell();
-  if (!node && m_pickView) node = m_pickView->tabCellAtIndex(tabview, row);
+  engine::GameObject* node = bag_grid::rowNode(m_pickView.get(), tabview, row);
   if (!node) return nullptr;
   for (size_t c = 0; c < node->childCount(); ++c) {
     const size_t k = c + static_cast<size_t>(row) * static_cast<size_t>(m_numOfPickRow);
@@ -306,6 +286,17 @@ void CollectView::teachCollect() {
   panel->transform().setLocalPosition({0, 0});
   panel->transform().setLocalScale({1, 1});
   mTeachPanel = panel;
+  auto* guide = panel->getComponent<GuidView>();
+  engine::GameObject* target = canvas->find("ItemView/btn_collectAll");
+  if (!guide || !target) return engine::log::error("CollectView: the collect lesson has nothing to point at");
+  guide->setTargetObject(target, canvas->getComponent<engine::ui::RectTransform>(), true, false);
+  if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
+  guide->setMaskColor({0, 0, 0, 0});
+  engine::Ref<GuidView> pointer(guide);
+  bindMethod("updateTeachClip", [pointer] {
+    if (pointer) pointer->updateClip();
+  });
+  invoke("updateTeachClip", 0.45f);
 }
 
 // ---- the bag item's detail panel and discard -------------------------------------------------

@@ -3,9 +3,7 @@
 // its owner; delete it once the owner defines it.
 #include "engine/core/log.hpp"
 #include "combat/player_logic.hpp"
-#include "world/control/game_control.hpp"
 #include "screens/hud/game_view.hpp"
-#include "world/maps/map_script.hpp"
 
 // The HUD's (screens/hud).
 [[gnu::weak]] void GameView::showMainShop() { engine::log::warning("GameView.showMainShop: not written yet"); }
@@ -16,12 +14,6 @@
 [[gnu::weak]] bool PlayerLogic::isMoveStateAttack() const { return false; }
 [[gnu::weak]] bool PlayerLogic::isInAttack() const { return false; }
 
-// The map root's (world/maps).
-
-// The game controller's (world/control).
-[[gnu::weak]] void GameControl::onChagePlayerMoveState() { engine::log::warning("GameControl.onChagePlayerMoveState: not written yet"); }
-
 // The player character's (combat).
 [[gnu::weak]] void PlayerLogic::standByAnimation() {}
-[[gnu::weak]] void PlayerLogic::playBodyAnimation(const std::string&, bool) {}
 [[gnu::weak]] void PlayerLogic::LookAt(engine::Vec2, float) {}

@@ -97,19 +97,10 @@ void ShopView::setNpcItem(NpcScript* npc) {
 void ShopView::start() {
   BroadcastCenter::addListener(GameData::BROADCAST_BagSlotChange, vorn::listen(this, &ShopView::slotChange));
   BaseUI::start();
-  for (ScrollList* list : {m_listView.get(), m_npcView.get()}) {
-    if (!list) continue;
-    list->fCellNumber.remove(list->cellNumberToken);
-    list->fcellAtIndex.remove(list->tabCellAtIndexToken);
-  }
-  if (m_listView) {
-    m_listView->fCellNumber.add([this] { return ScrollCellNum(); });
-    m_listView->fcellAtIndex.add([this](TabviewView* t, int row) { return scrollListItem(t, row); });
-  }
-  if (m_npcView) {
-    m_npcView->fCellNumber.add([this] { return NpcCellNum(); });
-    m_npcView->fcellAtIndex.add([this](TabviewView* t, int row) { return NpcListItem(t, row); });
-  }
+  bag_grid::useProviders(m_listView.get(), [this] { return ScrollCellNum(); },
+                         [this](TabviewView* t, int row) { return scrollListItem(t, row); });
+  bag_grid::useProviders(m_npcView.get(), [this] { return NpcCellNum(); },
+                         [this](TabviewView* t, int row) { return NpcListItem(t, row); });
   if (m_detailPanel) m_detailPanel->setActive(false);
   if (m_detailMask) m_detailMask->setActive(false);
   engine::GameObject* root = gameObject();
@@ -151,8 +142,7 @@ void ShopView::flushNpcItem() {
 int ShopView::NpcCellNum() { return bag_grid::rowCount(static_cast<int>(m_npcSlot.size()), m_npcNumOfRow, 0); }
 
 engine::GameObject* ShopView::NpcListItem(TabviewView* tabview, int row) {
-  engine::GameObject* node = tabview->dequeueCell();
-  if (!node && m_npcView) node = m_npcView->tabCellAtIndex(tabview, row);
+  engine::GameObject* node = bag_grid::rowNode(m_npcView.get(), tabview, row);
   if (!node) return nullptr;
   for (size_t c = 0; c < node->childCount(); ++c) {
     const size_t k = c + static_cast<size_t>(row) * static_cast<size_t>(m_npcNumOfRow);
@@ -175,19 +165,9 @@ void ShopView::reloadData() {
 int ShopView::ScrollCellNum() { return bag_grid::rowCount(PlayerData::m_bagData.Slots(), m_numOfRow, 1); }
 
 engine::GameObject* ShopView::scrollListItem(TabviewView* tabview, int row) {
-  engine::GameObject* node = tabview->dequeueCell();
-  if (!node && m_listView) node = m_listView->tabCellAtIndex(tabview, row);
-  if (!node) return nullptr;
-  for (size_t c = 0; c < node->childCount(); ++c) {
-    const size_t k = c + static_cast<size_t>(row) * static_cast<size_t>(m_numOfRow);
-    engine::GameObject* cell = node->child(c);
-    if (k >= m_usedSlot->size()) {
-      bag_grid::drawLockedCell(cell);
-      continue;
-    }
-    const slotItem item = (*m_usedSlot)[k];
-    bag_grid::drawCell(cell, item, [this, item] { showDetail(item.m_mbIdx, item.m_num); });
-  }
+  engine::GameObject* node = bag_grid::rowNode(m_listView.get(), tabview, row);
+  bag_grid::drawBagRow(node, row, m_numOfRow, *m_usedSlot,
+                       [this](const slotItem& item) { showDetail(item.m_mbIdx, item.m_num); });
   return node;
 }
 
@@ -309,28 +289,40 @@ void ShopView::drawDealCount() {
 
 // ---- deals -----------------------------------------------------------------------------------
 
-void ShopView::BuyItem() {
-  if (!m_dealMateria) return;
+bool ShopView::dealRefused(bool plainCountToast) {
   const int id = m_dealMateria->m_owned.m_MateriaIdx;
   if (dealStock() <= 0) {
     AudioManager::playAudio("au_TransactionFailure");
-    return toast(byLanguage("Sold Out!", "已售空!"));
+    toast(byLanguage("Sold Out!", "已售空!"));
+    return true;
   }
   if (m_dealNum <= 0) {
     AudioManager::playAudio("au_TransactionFailure");
-    return toast("How many do you want to buy?");
+    plainCountToast ? plainToast("How many do you want to buy?") : toast("How many do you want to buy?");
+    return true;
   }
   if (m_dealNum > dealStock()) {
     AudioManager::playAudio("au_TransactionFailure");
-    return toast(byLanguage("Not that many left!", "库存不足!"));
+    toast(byLanguage("Not that many left!", "库存不足!"));
+    return true;
   }
-  if (PlayerData::m_bagData.CanFillNumOfMaterialDataId(id) < m_dealNum) return toast(byLanguage("Not enough Slot", "背包空间不足!"));
+  // The room the bag has for this item, partly filled stacks included.
+  if (PlayerData::m_bagData.CanFillNumOfMaterialDataId(id) < m_dealNum) {
+    toast(byLanguage("Not enough Slot", "背包空间不足!"));
+    return true;
+  }
+  return false;
+}
+
+void ShopView::BuyItem() {
+  if (!m_dealMateria || dealRefused(false)) return;
   for (const MateriaPairs& need : m_dealMateria->m_need) {
     if (PlayerData::m_bagData.numOfMaterial(need.m_MateriaIdx) >= neededUnits(need.m_MateriaNum, m_dealNum)) continue;
     AudioManager::playAudio("au_TransactionFailure");
     return toast(byLanguage("Insufficient quantity!", "需求物品不足!"));
   }
   AudioManager::playAudio("au_SuccessfulTrade");
+  const int id = m_dealMateria->m_owned.m_MateriaIdx;
   const int count = m_dealNum;
   const std::vector<MateriaPairs> needs = m_dealMateria->m_need;
   PlayerData::m_bagData.addMaterial(id, count, nullptr);
@@ -340,23 +332,11 @@ void ShopView::BuyItem() {
 
 void ShopView::GoldBuyItem() {
   AudioManager::playAudio("au_Click");
-  if (!m_dealMateria) return;
-  const int id = m_dealMateria->m_owned.m_MateriaIdx;
-  if (dealStock() <= 0) {
-    AudioManager::playAudio("au_TransactionFailure");
-    return toast(byLanguage("Sold Out!", "已售空!"));
-  }
-  if (m_dealNum <= 0) {
-    AudioManager::playAudio("au_TransactionFailure");
-    return plainToast("How many do you want to buy?");
-  }
-  if (m_dealNum > dealStock()) {
-    AudioManager::playAudio("au_TransactionFailure");
-    return toast(byLanguage("Not that many left!", "库存不足!"));
-  }
-  if (PlayerData::m_bagData.CanFillNumOfMaterialDataId(id) < m_dealNum) return toast(byLanguage("Not enough Slot", "背包空间不足!"));
+  if (!m_dealMateria || dealRefused(true)) return;
   const int cost = m_dealMateria->price * m_dealNum;
+  // Gold that exactly pays is enough.
   if (PlayerData::Gold() < cost) return toast(byLanguage("Insufficient fund", "金币不足!"));
+  const int id = m_dealMateria->m_owned.m_MateriaIdx;
   const int count = m_dealNum;
   PlayerData::Gold(PlayerData::Gold() - cost);
   BroadcastCenter::BoradCast(GameData::BROADCAST_BuyEvent, nullptr);

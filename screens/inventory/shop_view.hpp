@@ -84,6 +84,9 @@ class ShopView : public vorn::UI::BaseUI {
   int dealStock() const;
   // One unit's need of goods times the count, rounded up once: what is checked and what is taken.
   static int neededUnits(float perUnit, int count);
+  // The refusals barter and gold share (sold out, no count, above the stock, no room), each with
+  // its sound and toast.
+  bool dealRefused(bool plainCountToast);
   void drawDealPanel(int dataIdx);
   void drawDealCount();
   void endDeal(int dataId, int count);

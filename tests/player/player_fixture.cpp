@@ -17,7 +17,7 @@
 #include "player/local_clock.hpp"
 #include "player/player_data.hpp"
 #include "screens/hud/game_view.hpp"
-#include "world/control/game_control.hpp"
+#include "player/world_links.hpp"
 #include "world/maps/map_script.hpp"
 
 using namespace vorn::Common;
@@ -180,13 +180,16 @@ void PlayerTest::SetUp() {
   PlayerData::resetRecord();
 
   clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
-  control = engine::createGameObject("control")->addComponent<GameControl>();
-  control->m_gameView = engine::createGameObject("hud")->addComponent<GameView>();
-  control->m_gameView->m_btnBag = engine::createGameObject("btnBag");
-  control->m_gameView->m_btnBag->setActive(false);
-  control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
-  control->m_mapScript = engine::createGameObject("map")->addComponent<MapScript>();
-  engine::createGameObject("arrow", control->m_mapScript->gameObject())->setActive(false);
+  world.m_gameView = engine::createGameObject("hud")->addComponent<GameView>();
+  world.m_gameView->m_btnBag = engine::createGameObject("btnBag");
+  world.m_gameView->m_btnBag->setActive(false);
+  world.m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
+  world.m_mapScript = engine::createGameObject("map")->addComponent<MapScript>();
+  engine::createGameObject("arrow", world.m_mapScript->gameObject())->setActive(false);
+  world_links::Links& links = world_links::links();
+  links.hud = [hud = engine::Ref<GameView>(world.m_gameView)] { return hud.get(); };
+  links.playerCharacter = [role = engine::Ref<PlayerLogic>(world.m_playerControl)] { return role.get(); };
+  links.currentMap = [map = engine::Ref<MapScript>(world.m_mapScript)] { return map.get(); };
 
   for (const std::string* name : {&GameData::BROADCAST_PlayerDataChanged, &GameData::BROADCAST_taskChanged})
     vorn::BroadcastCenter::registerBroadcast(*name);

@@ -15,6 +15,10 @@
 
 class GameControl;
 
+class GameView;
+class MapScript;
+class PlayerLogic;
+
 namespace player_test {
 
 // Item ids of the test table.
@@ -68,7 +72,13 @@ class PlayerTest : public ::testing::Test {
   std::filesystem::path root_;
   std::filesystem::path shippedAssets_;
   TimeUnit* clock = nullptr;
-  GameControl* control = nullptr;
+  // What the record reaches through world_links: the HUD, the player character and the map.
+  struct World {
+    GameView* m_gameView = nullptr;
+    PlayerLogic* m_playerControl = nullptr;
+    MapScript* m_mapScript = nullptr;
+  };
+  World world;
 
  private:
   std::vector<int> dataChanges_, taskChanges_, benches_;

@@ -171,7 +171,7 @@ TEST_F(PlayerRecord, LessonsAreBits) {
   EXPECT_TRUE(PlayerData::isTeachComplete(teachIdx_collect));
   PlayerData::removetTeach(teachIdx_collect);
   EXPECT_FALSE(PlayerData::isTeachComplete(teachIdx_collect));
-  EXPECT_TRUE(world_fakes::calls().lessonsTold.empty());  // no guide outside the prologue
+  EXPECT_EQ(world_fakes::calls().lessonsTold, std::vector<int>{33});  // the guide hears of each finished lesson
 }
 
 }  // namespace

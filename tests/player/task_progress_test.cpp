@@ -4,7 +4,6 @@
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"
 #include "tests/player/player_fixture.hpp"
-#include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
 
 using namespace player_test;
@@ -57,11 +56,11 @@ TEST_F(TaskProgress, GivingTasks) {
   PlayerData::setTask(false, 7);  // completed tasks are never given again
   EXPECT_EQ(side(), (std::vector<int>{7, 9}));
 
-  EXPECT_FALSE(control->m_gameView->m_btnBag->activeSelf());
+  EXPECT_FALSE(world.m_gameView->m_btnBag->activeSelf());
   PlayerData::setCompleteTask(112);
   PlayerData::setTask(false, 112);  // even completed, it shows the bag button and the arrow
-  EXPECT_TRUE(control->m_gameView->m_btnBag->activeSelf());
-  EXPECT_TRUE(control->m_mapScript->gameObject()->findChild("arrow")->activeSelf());
+  EXPECT_TRUE(world.m_gameView->m_btnBag->activeSelf());
+  EXPECT_TRUE(world.m_mapScript->gameObject()->findChild("arrow")->activeSelf());
 
   PlayerData::setTask(false, 4242);  // not in the task table: nothing
   EXPECT_EQ(side(), (std::vector<int>{7, 9}));

@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins for the game controller, the player character, the companion roster and the
-// tutorial guide, which the player record calls: they record what they were asked. (The HUD
-// has placeholders of its own.)
+// Stand-ins for the calls the player record makes of the game controller, the player character,
+// the companion roster and the tutorial guide (world_links): they record what they were asked.
 #include <string>
 #include <vector>
 

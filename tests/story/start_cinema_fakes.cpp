@@ -2,7 +2,6 @@
 
 #include "combat/player_logic.hpp"
 #include "world/control/game_control.hpp"
-#include "world/light/light_manager.hpp"
 
 namespace start_cinema_fakes {
 
@@ -17,4 +16,3 @@ using start_cinema_fakes::calls;
 
 void GameControl::InitGame() { ++calls().initGames; }
 void PlayerLogic::disableBag() { ++calls().bagsHidden; }
-void LightManager::clearByteach() { ++calls().lightsCleared; }

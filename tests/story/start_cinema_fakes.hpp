@@ -6,7 +6,6 @@ namespace start_cinema_fakes {
 struct Calls {
   int initGames = 0;
   int bagsHidden = 0;
-  int lightsCleared = 0;
 };
 
 Calls& calls();

@@ -16,6 +16,8 @@
 #include "screens/hud/game_view.hpp"
 #include "story/start_cinema_player.hpp"
 #include "tests/story/start_cinema_fakes.hpp"
+#include "world/light/dark_effect.hpp"
+#include "world/light/light_manager.hpp"
 #include "world/control/game_control.hpp"
 
 namespace {
@@ -124,8 +126,12 @@ TEST_F(StartCinemaView2Test, ItsMusicTurnsAtTheSkeletonsSoundEventAndTheMinimapT
 }
 
 TEST_F(StartCinemaView2Test, AsTheSecondCutSceneItFadesInFirstAndShowsSkipAfterEightSeconds) {
+  auto* dark = engine::createGameObject("darkness")->addComponent<DarkEffect>();
+  LightManager::init();
+  dark->addLightItem(engine::createGameObject("torch"), 60);
+  ASSERT_EQ(dark->_items.size(), 1u);
   StartCinemaView2* cut = open(layout(false), 20);
-  EXPECT_EQ(calls().lightsCleared, 1);
+  EXPECT_TRUE(dark->_items.empty()) << "the prologue's lights go with it";
   EXPECT_FALSE(cut->m_canves->activeSelf());
   EXPECT_FALSE(cut->m_skele->enabled()) << "the skeleton waits for the fade";
   run(0.75);

@@ -14,9 +14,11 @@ using namespace vorn::UI;
 namespace {
 
 // The story's dialogs close themselves when their cinema, tip or page ends (tests/story opens
-// their layouts).
-bool closesItself(ui_view type) {
-  return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage;
+// their layouts); the pick list and the trader screen need their screens' code, and
+// tests/screens/inventory opens them.
+bool testedElsewhere(ui_view type) {
+  return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage ||
+         type == ui_view_dialg_collectView || type == ui_view_dialg_shopView;
 }
 
 // Dialogs that slide their own body in instead of the base view's panel, and the button that
@@ -33,7 +35,7 @@ TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
   for (int t = ui_view_none; t <= ui_view_max; ++t) {
     const auto type = static_cast<ui_view>(t);
     const ViewInfo* info = viewInfo(type);
-    if (info->kind == ViewKind::Nothing || closesItself(type)) continue;
+    if (info->kind == ViewKind::Nothing || testedElsewhere(type)) continue;
     BaseUI* view = info->kind == ViewKind::FullScreen ? UIManager::loadView(type, nullptr)
                                                       : UIManager::LoadDialg(type, nullptr);
     ASSERT_TRUE(view) << info->name;

@@ -81,6 +81,7 @@ namespace {
 
 TEST_F(PickListTest, ClosingBeforeTheSlideInEndsLeavesThePlayersColliderOn) {
   auto* control = engine::createGameObject("control")->addComponent<GameControl>();
+  GameControl::s_Instance(control);
   control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
   auto* collider = control->m_playerControl->gameObject()->addComponent<engine::CircleCollider2D>();
   CollectView* view = open(items({{kWood, 3}}));

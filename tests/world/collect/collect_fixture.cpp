@@ -87,8 +87,10 @@ void CollectTest::SetUp() {
   engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
   clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
   control = engine::createGameObject("control")->addComponent<GameControl>();
+  GameControl::s_Instance(control);  // the controller's own wake step is the control code's
   control->m_gameView = engine::createGameObject("hud")->addComponent<GameView>();
   control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
+  MapScript::clearCachedMapData();  // each test is a fresh process as far as map states go
   map = engine::createGameObject("map")->addComponent<MapScript>();
   map->m_PlayerRole = control->m_playerControl->gameObject();
   control->m_mapScript = map;

@@ -4,10 +4,10 @@
 
 #include "combat/monster.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/wall_clock.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/physics_layers.hpp"
 #include "framework/clock/time_unit.hpp"
+#include "engine/core/wall_clock.hpp"
 #include "player/player_data.hpp"
 #include "tests/world/maps/support/world_fixture.hpp"
 #include "world/collect/collect_area.hpp"
@@ -68,16 +68,12 @@ TEST_F(Monsters, ADeadMonsterComesBackOnlyOnceItsDelayHasPassedInRealTime) {
   };
   for (const Case& c : cases) {
     MapScript::clearCachedMapData();
-    engine::wall_clock::setShift(0);
+    engine::wall_clock::pin(kNow);
     Monster* m = revisit(1, c.flushDelta);
-    const double before = engine::wall_clock::unixSeconds();
     map->OnMonsterDie(*m, std::nullopt);
     EXPECT_TRUE(m->m_md->m_isDie);
-    EXPECT_GE(m->m_md->m_dieTime, before);
-    EXPECT_LE(m->m_md->m_dieTime, engine::wall_clock::unixSeconds());
-    // Come back later by the calendar clock (the tenth of a second left at 59.9 s is far more
-    // than the test takes).
-    engine::wall_clock::setShift(c.later);
+    EXPECT_DOUBLE_EQ(m->m_md->m_dieTime, kNow);
+    engine::wall_clock::pin(kNow + c.later);
     engine::Ref<Monster> back(revisit(1, c.flushDelta));
     frames(1);
     EXPECT_EQ(static_cast<bool>(back), c.back) << c.what;
@@ -94,7 +90,7 @@ TEST_F(Monsters, ADeadMonsterStaysDeadAfterTheGameIsClosed) {
   map->OnMonsterDie(*m, std::nullopt);
   ASSERT_TRUE(MapScript::saveMapData());
   MapScript::clearCachedMapData();  // what a new run of the game starts with
-  engine::wall_clock::setShift(30);
+  engine::wall_clock::pin(kNow + 30);
   engine::Ref<Monster> again(revisit(3));
   frames(1);
   EXPECT_FALSE(again);

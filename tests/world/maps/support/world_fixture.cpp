@@ -5,9 +5,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/wall_clock.hpp"
 #include "engine/core/time.hpp"
 #include "framework/clock/time_unit.hpp"
+#include "engine/core/wall_clock.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
@@ -53,7 +53,7 @@ void WorldTest::SetUp() {
   slot_ = vorn::Global::mCurSavePath;
   MapScript::clearCachedMapData();
   PlayerData::resetRecord();
-  engine::wall_clock::setShift(0);
+  engine::wall_clock::pin(kNow);
   engine::Time::setTimeScale(1);
   TimeUnit::GameTime.AllTime = 12 * 3600;
 
@@ -75,7 +75,7 @@ void WorldTest::SetUp() {
 void WorldTest::TearDown() {
   engine::log::removeSink(sink_);
   vorn::BroadcastCenter::removeAllListenersByActions(vorn::listen(this, 0, {}));
-  engine::wall_clock::setShift(0);
+  engine::wall_clock::unpin();
   MapScript::clearCachedMapData();
   PlayerData::resetRecord();
   std::error_code ec;

@@ -1,8 +1,7 @@
 #pragma once
 // A small world for the map and trigger tests: a fresh save slot in a temporary directory, the
 // game's broadcasts, the game clock, a game controller (in the running state unless a test says
-// otherwise), a player object, the calendar clock as it is, and a recorder of every
-// "DistanceEvent".
+// otherwise), a player object, a pinned Unix clock, and a recorder of every "DistanceEvent".
 #include <gtest/gtest.h>
 
 #include <any>
@@ -32,6 +31,7 @@ struct Delivery {
 
 class WorldTest : public ::testing::Test {
  protected:
+  static constexpr double kNow = 1'800'000'000;  // the Unix time the tests start at, pinned
   void SetUp() override;
   void TearDown() override;
 

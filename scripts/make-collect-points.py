@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Places the collect points of every field map, and the peddler, as the maps' "collect" concern
+(assets-src/maps/<Map>/collect.json, the format of scripts/make-maps.py). On each field map:
+berry bushes and a crate that are collected at once, a tree that needs an axe or a machete, a
+rock that needs the pickaxe (its ore and stone go through the pick list), and a fishing spot by
+the water that needs a rod and bait. One map also has a patch of five berry bushes of which two
+show at a time, and the peddler, whose greeting (cinema 300) opens his shop.
+
+The cells are chosen from the map's ground.txt: open ground away from walls, water and props,
+the fishing spot on the shore. Run from the repository root, then run scripts/make-maps.py:
+
+    python3 scripts/make-collect-points.py && python3 scripts/make-maps.py"""
+import json
+import os
+import random
+
+SOURCES = os.path.join("assets-src", "maps")
+FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "Seaside_01", "Seaside_08", "Town_05"]
+PATCH_MAP = "Seaside_08"  # the five-bush patch and the peddler
+OPEN = set(".,")
+WATER = "~"
+
+# Item ids of the table.
+WOOD, STONE, CLOTH, BERRIES, MUSHROOM = 1, 2, 4, 8, 26
+RAW_FISH, IRON_ORE, SEA_BREAM, BAIT, LURE = 17, 301, 302, 10, 66
+FIRE_AXE, MACHETE, ROD, PICKAXE = 42, 279, 35, 300
+
+
+def grid(name):
+    with open(os.path.join(SOURCES, name, "ground.txt")) as f:
+        rows = [line.rstrip("\n") for line in f if line.strip()]
+    return rows
+
+
+def at(rows, c, r):
+    return rows[r][c] if 0 <= r < len(rows) and 0 <= c < len(rows[r]) else "#"
+
+
+def open_cells(rows, margin=1):
+    """Cells of open ground whose neighbours within margin are open too."""
+    out = []
+    for r in range(len(rows)):
+        for c in range(len(rows[r])):
+            if all(at(rows, c + dc, r + dr) in OPEN for dr in range(-margin, margin + 1) for dc in range(-margin, margin + 1)):
+                out.append((c, r))
+    return out
+
+
+def shore_cells(rows):
+    """Open cells with water next to them."""
+    out = []
+    for r in range(len(rows)):
+        for c in range(len(rows[r])):
+            if at(rows, c, r) in OPEN and any(at(rows, c + dc, r + dr) == WATER for dr in (-1, 0, 1) for dc in (-1, 0, 1)):
+                out.append((c, r))
+    return out
+
+
+class Picker:
+    """Hands out cells at least `gap` cells apart from every cell given before."""
+
+    def __init__(self, rows, seed, avoid=()):
+        self.rng = random.Random(seed)
+        self.cells = open_cells(rows)
+        self.taken = list(avoid)
+
+    def free(self, cell, gap):
+        return all(abs(cell[0] - t[0]) + abs(cell[1] - t[1]) >= gap for t in self.taken)
+
+    def take(self, cells=None, gap=4):
+        pool = [c for c in (cells if cells is not None else self.cells) if self.free(c, gap)]
+        if not pool:
+            pool = [c for c in (cells if cells is not None else self.cells) if self.free(c, 1)]
+        if not pool:
+            raise SystemExit("no free cell left")
+        cell = self.rng.choice(pool)
+        self.taken.append(cell)
+        return cell
+
+
+def point(name, cell, picture, ids, nums, radius=1.1, **fields):
+    """A collect point with its picture as a separate object, so that hiding the picture leaves
+    the point awake (it must go on testing its refresh)."""
+    props = {"m_collectMaterialIdx": ids, "m_collectMaterialNum": nums, "m_Render": {"ref": name + "_pic"}}
+    props.update(fields)
+    return [
+        {"name": name, "class": "CollectArea", "cell": list(cell), "radius": radius, "properties": props},
+        {"name": name + "_pic", "cell": [cell[0], cell[1]], "picture": picture},
+    ]
+
+
+def instant_bush(name, cell, berries=3):
+    return point(name, cell, "berry_bush", [BERRIES], [berries], m_flushDelta=300, m_audio="au_Gather",
+                 m_collectMsg="key_collect_gathering")
+
+
+def field_map(name, index):
+    rows = grid(name)
+    spec = json.load(open(os.path.join(SOURCES, name, "map.json")))
+    entries = [tuple(e) for e in spec.get("entries", [])]
+    exits = [tuple(e["cell"]) for e in spec.get("exits", [])]
+    picker = Picker(rows, 1000 + index, avoid=entries + exits)
+    objects = []
+    objects += instant_bush("berries_1", picker.take())
+    objects += instant_bush("berries_2", picker.take())
+    objects += point("crate_1", picker.take(), "crate", [CLOTH, STONE], [2, 1], m_flushDelta=900, m_audio="au_Warehouse")
+    objects += point("tree_1", picker.take(), "tree", [WOOD], [6], radius=1.3, m_flushDelta=600, m_collectNeedTime=2.5,
+                     m_needGoods=[FIRE_AXE, MACHETE], m_roleCollectAnimation="Collect", m_audio="au_Chop",
+                     m_collectMsg="key_collect_chopping", m_errorMsg="key_collect_needAxe")
+    objects += point("rock_1", picker.take(), "slate_rock", [STONE, IRON_ORE], [4, 2], radius=1.2, m_flushDelta=900,
+                     m_collectNeedTime=3, m_needGoods=[PICKAXE], m_roleCollectAnimation="Collect", m_audio="au_Mine",
+                     m_collectMsg="key_collect_mining", m_errorMsg="key_collect_needPickaxe")
+    shore = shore_cells(rows)
+    if shore:
+        objects += point("fishing_1", picker.take(shore, gap=3), "reeds", [RAW_FISH, SEA_BREAM], [3, 1], radius=1.6,
+                         m_flushDelta=120, m_canFish=True, m_needGoods=[ROD], m_roleCollectAnimation="A_FishingAtk",
+                         m_errorMsg="key_collect_needRod")
+    layer = {"properties": {"sortingLayer": "role"}, "objects": objects}
+    if name == PATCH_MAP:
+        add_patch_and_peddler(layer, picker)
+    return layer, bool(shore)
+
+
+def add_patch_and_peddler(layer, picker):
+    centre = picker.take(gap=6)
+    members = []
+    for i, (dc, dr) in enumerate([(-2, 0), (0, -1), (2, 0), (-1, 2), (1, 2)]):
+        name = "patch_%d" % (i + 1)
+        kind = [BERRIES] if i % 2 == 0 else [MUSHROOM]
+        members += point(name, (centre[0] + dc, centre[1] + dr), "berry_bush" if i % 2 == 0 else "mushrooms", kind, [2],
+                         radius=0.9, m_flushDelta=-1, m_audio="au_Gather", m_collectMsg="key_collect_gathering")
+    layer["groups"] = [{"name": "berry_patch", "class": "collectPawn", "cell": list(centre), "radius": 3,
+                        "properties": {"m_maxNum": 2, "m_flushDelta": 600}, "objects": members}]
+    offers = [
+        {"m_owned": {"m_MateriaIdx": BAIT, "m_MateriaNum": 20}, "price": 3, "addNum": 5},
+        {"m_owned": {"m_MateriaIdx": PICKAXE, "m_MateriaNum": 1, "m_willRemve": True},
+         "m_need": [{"m_MateriaIdx": WOOD, "m_MateriaNum": 6}, {"m_MateriaIdx": STONE, "m_MateriaNum": 4}],
+         "price": 40, "addNum": 1},
+        {"m_owned": {"m_MateriaIdx": LURE, "m_MateriaNum": 4}, "m_need": [{"m_MateriaIdx": RAW_FISH, "m_MateriaNum": 1.5}],
+         "price": 15, "addNum": 1},
+    ]
+    layer["objects"].append({
+        "name": "peddler", "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(picker.take(gap=5)),
+        "radius": 1.5,
+        "properties": {
+            "m_name": "key_collect_traderName", "m_describ": "key_collect_traderDes", "m_icon": "ui/head/merchant",
+            "isShop": True, "m_isCanWalk": True, "isNeedLookAtRole": True, "m_npcMaterias": offers,
+            "m_cinemaIdx": 300, "m_isRepeat": True, "m_directDisplay": True,
+            "SkeletonAnimation.skeletonData": "Spine/villager/villager", "SkeletonAnimation.initialSkin": "blue",
+            "SkeletonAnimation.animationName": "standby", "SkeletonAnimation.sortingLayer": "role",
+        },
+    })
+
+
+def main():
+    for index, name in enumerate(FIELD_MAPS):
+        layer, fishing = field_map(name, index)
+        path = os.path.join(SOURCES, name, "collect.json")
+        with open(path, "w") as f:
+            json.dump(layer, f, indent=1)
+            f.write("\n")
+        print("%s: %d objects%s" % (name, len(layer["objects"]), "" if fishing else " (no shore: no fishing spot)"))
+
+
+if __name__ == "__main__":
+    main()
