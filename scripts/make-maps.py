@@ -169,7 +169,8 @@ class Sheet:
             x = (n % self.columns) * self.cell + TR.PAD
             y = (n // self.columns) * self.cell + TR.PAD
             clip = ids()
-            inner = TR.full_tile(look, UNIT, rng, ids) if mask == 15 else TR.transition_tile(look, mask, UNIT, rng, ids)
+            edge_rng = svg.seeded(self.theme.name, "edge", mask, variant)
+            inner = TR.full_tile(look, UNIT, rng, ids) if mask == 15 else TR.transition_tile(look, mask, UNIT, rng, ids, edge_rng)
             body.append('<clipPath id="%s"><rect x="%d" y="%d" width="%d" height="%d"/></clipPath>' %
                         (clip, -TR.PAD, -TR.PAD, self.cell, self.cell))
             body.append('<g transform="translate(%d %d)"><g clip-path="url(#%s)">%s</g></g>' % (x, y, clip, inner))
@@ -316,7 +317,7 @@ class Map:
                 for c in range(self.width + 1):
                     corners = (self.layer_at(c - 1, r - 1), self.layer_at(c, r - 1), self.layer_at(c, r), self.layer_at(c - 1, r))
                     mask = sum(bit for bit, at in zip(TR.CORNER_BITS, corners) if self.covers(at, k))
-                    data.append(self.sheet.gid(first, k, mask, self.variant("t", k, c, r)) if mask else 0)
+                    data.append(self.sheet.gid(first, k, mask, self.variant("t", c, r)) if mask else 0)
             if any(data):
                 out.append(tiled.tile_layer(self.ids, self.theme.layers[k].look.name, self.width + 1, self.height + 1, data,
                                             {"sortingLayer": "map", "sortingOrder": k}, offset=(-UNIT / 2, -UNIT / 2)))

@@ -125,9 +125,11 @@ def full_tile(t, s, rng, ids):
     return "".join(body)
 
 
-def transition_tile(t, mask, s, rng, ids):
-    """The terrain's part of a transition tile, with its edge; nothing below it is drawn."""
-    fill, edges = mask_outline(mask, s, t.shape, rng)
+def transition_tile(t, mask, s, rng, ids, edge_rng):
+    """The terrain's part of a transition tile, with its edge; nothing below it is drawn. The edge
+    comes from edge_rng alone, so that two terrains with the same corners in the same cell have
+    the same edge and the lower one never peeps out from under the upper one."""
+    fill, edges = mask_outline(mask, s, t.shape, edge_rng)
     clip = ids()
     defs = '<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, fill)
     body = [defs]
