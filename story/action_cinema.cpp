@@ -1,6 +1,6 @@
 #include "story/action_cinema.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/nav/nav_agent.hpp"
@@ -74,7 +74,7 @@ void CinemaMotion::turnTowards(GameObject* node, Vec2 target) {
 bool CinemaMotion::move(const Param& p, GameObject* role, Done done) {
   PlayerLogic* player = p.m_withRole ? playerOf(role) : nullptr;
   const bool wait = p.m_needWaite;
-  if (player) player->MoveToDestPos(p.m_targetPosistion, p.m_time, wait && p.m_gameobjects.empty() ? done : Done{});
+  if (player) player->MoveToDestPos(p.m_targetPosistion, wait && p.m_gameobjects.empty() ? done : Done{}, p.m_time);
   const size_t count = p.m_gameobjects.size();
   for (size_t i = 0; i < count; ++i) {
     GameObject* node = p.m_gameobjects[i].get();

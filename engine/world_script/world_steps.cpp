@@ -6,6 +6,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/script/script.hpp"
@@ -64,6 +65,20 @@ void loadMap(Context& ctx) {
   if (!map) return ctx.fail("map '" + ctx.argument() + "' could not be loaded");
   if (map.errors > 0) ctx.fail("map '" + ctx.argument() + "' has " + std::to_string(map.errors) + " problems");
   ctx.frames(1);
+}
+
+void spawn(Context& ctx) {
+  const auto words = ctx.words();
+  if (words.size() != 3) return ctx.fail("usage: spawn PREFAB X Y");
+  auto v = numbers(ctx, 1, 2);
+  if (v.empty()) return;
+  GameObject* o = instantiate(words[0]);
+  if (!o) return ctx.fail("prefab '" + words[0] + "' could not be made");
+  o->transform().setPosition({v[0], v[1]});
+}
+
+void deactivate(Context& ctx) {
+  if (GameObject* o = object(ctx, ctx.argument())) o->setActive(false);
 }
 
 void camera(Context& ctx) {
@@ -137,6 +152,8 @@ void showPaths(Context&) {
 
 ENGINE_SCRIPT_STEP("load-map", "NAME", engine::world_script::loadMap)
 ENGINE_SCRIPT_STEP("camera", "X Y SIZE", engine::world_script::camera)
+ENGINE_SCRIPT_STEP("spawn", "PREFAB X Y", engine::world_script::spawn)
+ENGINE_SCRIPT_STEP("deactivate", "NamePath", engine::world_script::deactivate)
 ENGINE_SCRIPT_STEP("walk", "OBJECT X Y", engine::world_script::walk)
 ENGINE_SCRIPT_STEP("expect-near", "OBJECT X Y TOLERANCE", engine::world_script::expectNear)
 ENGINE_SCRIPT_STEP("darkness", "ALPHA", engine::world_script::dark)

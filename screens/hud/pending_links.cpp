@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "combat/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "screens/hud/game_view.hpp"
 #include "story/teach_npc.hpp"
@@ -197,10 +196,6 @@ void notWritten(const char* what) {
   notWritten("GameControl.showCinema");
   return nullptr;
 }
-
-// The player character's (owner: the combat engineer).
-[[gnu::weak]] void PlayerLogic::setmoveASpeed() { notWritten("PlayerLogic.setmoveASpeed"); }
-[[gnu::weak]] void PlayerLogic::AcctackStickDisActive() { notWritten("PlayerLogic.AcctackStickDisActive"); }
 
 // The tutorial guide's (owner: the story engineer).
 [[gnu::weak]] void teachNPC::excuteAtkTeach() { notWritten("teachNPC.excuteAtkTeach"); }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/image.hpp"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
