@@ -45,7 +45,7 @@ map.json: the map's own settings:
       ],
       "spots": {"teammate_p0": [5, 6]},       named points (objects of the layer "spots"), as cells
       "seed": 3,                              varies the tiles chosen and the props' small offsets
-      "navCellSize": 0.1                      optional: the cell of the walkable grid (NavSurface.cellSize)
+      "navCellSize": 0.2                      optional: the cell of the walkable grid (NavSurface.cellSize)
     }
 An exit's "label" is the next map's display name (changeMap.m_nextMapName), "unlock" its
 isAddUnlockMap, "task" its m_completeTaskIdx, "switch" its m_showEntranceSwitch, "look" its
@@ -112,7 +112,7 @@ RESOURCES = os.path.join("assets", "Resources")
 MAPS_OUT = os.path.join(RESOURCES, "Prefabs", "map")
 ART_OUT = os.path.join(RESOURCES, "Maps")
 TRANSITION_VARIANTS = 2
-NAV_CELL = 0.15
+NAV_CELL = 0.2
 
 # Classes whose objects carry an id of the map's saved state, in numbering order; the first
 # three decide alone for an object that carries them (MapScript.setUUID).
