@@ -2,31 +2,12 @@
 // their owners' code lands. They are weak: the real definitions replace them at link time, and
 // so do the tests' fakes. Each logs that it is not written yet and answers the harmless "no".
 // Delete each one once its owner defines it (the owner is named beside it).
-#include "combat/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "story/teach_npc.hpp"
-#include "world/weather/weather_unit.hpp"
 
 namespace {
 void notYet(const char* what) { engine::log::warning(what, ": not written yet"); }
 }  // namespace
 
-// The weather code.
-[[gnu::weak]] void WeatherUnit::setCurrenyWeather(WeatherType, float) { notYet("WeatherUnit.setCurrenyWeather"); }
-
-// The combat code.
-[[gnu::weak]] void PlayerLogic::MoveToDestPos(engine::Vec2, float, std::function<void()> onArrived) {
-  notYet("PlayerLogic.MoveToDestPos");
-  if (onArrived) onArrived();
-}
-[[gnu::weak]] float PlayerLogic::attackWithCinema(float) {
-  notYet("PlayerLogic.attackWithCinema");
-  return 0;
-}
-[[gnu::weak]] void PlayerLogic::playBodyAnimation(const std::string&, bool) { notYet("PlayerLogic.playBodyAnimation"); }
-[[gnu::weak]] void PlayerLogic::standbykWithCinema(float) { notYet("PlayerLogic.standbykWithCinema"); }
-[[gnu::weak]] void PlayerLogic::showBag() { notYet("PlayerLogic.showBag"); }
-
 // The tutorial guide (nobody's yet).
 [[gnu::weak]] void teachNPC::openTeachEndCinema() { notYet("teachNPC.openTeachEndCinema"); }
-
