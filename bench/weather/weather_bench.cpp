@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"

@@ -1,6 +1,6 @@
 #include "world/light/player_light.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "world/control/game_control.hpp"

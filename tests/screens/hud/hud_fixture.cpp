@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/preferences.hpp"

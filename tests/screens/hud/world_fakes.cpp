@@ -1,7 +1,7 @@
 #include "tests/screens/hud/world_fakes.hpp"
 
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"

@@ -19,7 +19,7 @@
 #include "framework/core/data_bundle.hpp"
 #include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"

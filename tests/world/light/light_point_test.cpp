@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/frame_drawing.hpp"
