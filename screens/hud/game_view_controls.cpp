@@ -3,7 +3,7 @@
 // show and hide, and the HUD-wide switches.
 #include <string>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/tween/tweens.hpp"

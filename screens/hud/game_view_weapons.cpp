@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/scene.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/weapon_data.hpp"

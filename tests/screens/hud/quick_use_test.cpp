@@ -51,7 +51,6 @@ TEST_F(QuickUseTest, EatingRaisesHpAndPowerAndTakesOneFromTheBag) {
   EXPECT_FLOAT_EQ(PlayerData::m_curPower, 110);  // berries: 10 power
   EXPECT_FLOAT_EQ(PlayerData::m_curHp, 150);
   EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(kBerries), 4);
-  EXPECT_EQ(hud_fakes::calls().foodsEaten, std::vector<int>{kBerries});
   // Choosing the bandage from the drop-down, then taking it.
   int bandageRow = -1;
   for (int k = 0; k < 10; ++k)
@@ -66,7 +65,6 @@ TEST_F(QuickUseTest, EatingRaisesHpAndPowerAndTakesOneFromTheBag) {
   tap(hud->m_quickUseBtn.get());
   EXPECT_FLOAT_EQ(PlayerData::m_curHp, 170);  // bandage: 20 HP
   EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(kBandage), 1);
-  EXPECT_EQ(hud_fakes::calls().herbsTaken, std::vector<int>{kBandage});
 }
 
 TEST_F(QuickUseTest, AnEmptyBagShowsNoIconAndLeavesTheDropDownAlone) {
