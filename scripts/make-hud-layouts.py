@@ -363,7 +363,7 @@ def died_panel():
             node("skull", [rect((0, 74), (72, 72)), image("ui/hud/icon_skull", raycast=False)]),
             node("title", [rect((0, 14), (380, 36)), text("You were killed!", 28, "#F4C8B0", key="key_nibeishasile",
                                                           style="Bold")]),
-            node("hint", [rect((0, -22), (380, 24)), text("Your things wait in the storehouse.", 15, "#D8B8A0")]),
+            node("hint", [rect((0, -22), (380, 24)), text("You will wake up at your base.", 15, "#D8B8A0")]),
             panel_text_button("btn_return", "Return to base", (0, -78), (220, 54), key="key_fanhuijidi"),
         ], active=False),
     ]

@@ -51,6 +51,7 @@ TEST_F(QuickUseTest, EatingRaisesHpAndPowerAndTakesOneFromTheBag) {
   EXPECT_FLOAT_EQ(PlayerData::m_curPower, 110);  // berries: 10 power
   EXPECT_FLOAT_EQ(PlayerData::m_curHp, 150);
   EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(kBerries), 4);
+  EXPECT_EQ(node("quickUse/icon/Text")->getComponent<engine::ui::Text>()->text(), "4");
   // Choosing the bandage from the drop-down, then taking it.
   int bandageRow = -1;
   for (int k = 0; k < 10; ++k)
