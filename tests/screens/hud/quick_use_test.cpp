@@ -33,7 +33,9 @@ TEST_F(QuickUseTest, HiddenAtHomeAndChosenFromTheBagAway) {
   // The drop-down lists the others, never the quick item; its first three rows always stay.
   int listed = 0;
   for (int k = 0; k < 10; ++k) {
-    if (k < 3) EXPECT_TRUE(row(k)->activeSelf()) << k;
+    if (k < 3) {
+      EXPECT_TRUE(row(k)->activeSelf()) << k;
+    }
     if (!rowShowsItem(k)) continue;
     ++listed;
   }
