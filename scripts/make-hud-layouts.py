@@ -254,7 +254,7 @@ def quick_use():
                  [node("icon", [rect((0, 2), (42, 42)), image(raycast=False, preserveAspect=True)],
                        [node("Text", [rect((14, -18), (40, 16)), text("", 13, style="Bold", align="MiddleRight")])])])
             for k in range(10)]
-    select = node("select", [rect((0, 44), (132, 310), BOTTOM, (0.5, 0))],
+    select = node("select", [rect((22, 22), (132, 310), TOP, (0.5, 0))],  # clear of the move stick
                   [node("content", [rect((0, 0), (132, 310), BOTTOM, (0.5, 0)),
                                     {"type": "GridLayoutGroup", "cellSize": [62, 58], "spacing": [4, 4],
                                      "startCorner": "LowerLeft", "constraint": "FixedColumnCount", "constraintCount": 2,
