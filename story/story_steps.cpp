@@ -7,11 +7,13 @@
 //   story-language en|zh       read the texts and the cinemas of that language again
 //   expect-cut-scenes N        N action cut-scenes are running
 //   expect-task ID main|side|done|open   the task is the main task, an active side task, complete, or none of these
+//   expect-animation NamePath NAME       the object's skeleton plays NAME on its first track
 #include <algorithm>
 #include <string>
 
 #include "engine/core/scene.hpp"
 #include "engine/script/script.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/game_loader.hpp"
 #include "framework/core/global.hpp"
@@ -117,8 +119,19 @@ void expectTask(Context& ctx) {
   if (state != words[1]) ctx.fail("task " + words[0] + " is " + state + ", not " + words[1]);
 }
 
+void expectAnimation(Context& ctx) {
+  const auto words = ctx.words();
+  if (words.size() != 2) return ctx.fail("usage: expect-animation NamePath NAME");
+  engine::GameObject* o = engine::Scene::current().findPath(words[0]);
+  auto* skeleton = o ? o->getComponent<engine::SkeletonAnimation>() : nullptr;
+  if (!skeleton || !skeleton->valid()) return ctx.fail("'" + words[0] + "' has no skeleton");
+  const std::string playing(skeleton->state().currentName(0));
+  if (playing != words[1]) ctx.fail("'" + words[0] + "' plays '" + playing + "', not '" + words[1] + "'");
+}
+
 }  // namespace
 
+ENGINE_SCRIPT_STEP("expect-animation", "NamePath NAME", expectAnimation)
 ENGINE_SCRIPT_STEP("expect-task", "ID main|side|done|open", expectTask)
 ENGINE_SCRIPT_STEP("show-cinema", "ID", showCinema)
 ENGINE_SCRIPT_STEP("expect-cinema", "ID", expectCinema)
