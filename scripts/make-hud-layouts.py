@@ -144,18 +144,19 @@ def head_area():
 
 def task_panel():
     def entry(name, title_key, title, text_name):
-        lines = [node("targettxt%d" % i, [rect((0, -18 - 17 * i), (230, 17), TOP, (0.5, 1)),
+        # The progress lines start below the goal text: the panel opens unfolded, its title and
+        # fold arrow shown.
+        lines = [node("targettxt%d" % i, [rect((0, -28 - 16 * i), (230, 16), TOP, (0.5, 1)),
                                           text("", 13, align="MiddleLeft")]) for i in range(1, 5)]
         return node(name, [rect((0, 0), (240, 110), TOP, (0.5, 1))], [
-            node("arrow", [rect((-108, -10), (18, 18), TOP), image("ui/common/task/task_2"), button()], active=False),
+            node("arrow", [rect((-108, -10), (18, 18), TOP), image("ui/common/task/task_2"), button()]),
             node("Text", [rect((10, -10), (200, 18), TOP), text(title, 14, "#F0C060", "MiddleLeft", key=title_key,
-                                                                   style="Bold")], active=False),
+                                                                   style="Bold")]),
             node(text_name, [rect((0, -28), (230, 18), TOP, (0.5, 1)), text("", 14, align="UpperLeft")]),
         ] + lines)
     return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1))], [
         node("bg1", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
-             [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])],
-             active=False),
+             [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])]),
         node("mainTask", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1))],
              [entry("main", "key_mainTask", "Main task", "mianTaskText")]),
         node("bg2", [rect((1, -46.7), (250, 110), TOP, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
