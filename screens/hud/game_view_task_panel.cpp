@@ -72,6 +72,24 @@ void fillLines(GameView& view, engine::GameObject* parent, int taskId) {
   clearLines(parent);
 }
 
+// An entry's fold arrow flipped: the entry, the panel's root, and whether it now opens.
+struct Fold {
+  engine::GameObject* entry = nullptr;
+  engine::GameObject* root = nullptr;
+  bool open = false;
+};
+
+Fold fold(engine::ui::Image* arrow) {
+  Fold f;
+  f.entry = arrow ? arrow->gameObject()->parent() : nullptr;
+  if (!f.entry) return f;
+  engine::GameObject* panel = f.entry->parent();
+  f.root = panel ? panel->parent() : nullptr;
+  f.open = arrow->sprite() == kFolded;
+  arrow->setSprite(f.open ? kUnfolded : kFolded);
+  return f;
+}
+
 }  // namespace
 
 void GameView::setTaskText() {
@@ -148,31 +166,23 @@ void GameView::showMainTaskText(engine::GameObject* parent, int taskId) {
 }
 
 void GameView::keyMainTaskOpenFlag(engine::ui::Image* target) {
-  if (!target) return;
-  engine::GameObject* entry = target->gameObject()->parent();
-  engine::GameObject* panel = entry ? entry->parent() : nullptr;
-  engine::GameObject* root = panel ? panel->parent() : nullptr;
-  const bool open = target->sprite() == kFolded;
-  target->setSprite(open ? kUnfolded : kFolded);
-  if (open) setMainTaskDataOpenState(entry);
-  else setMainTaskDataCloseState(entry);
-  show(hud_nodes::child(root, "bg1"), open);
-  place(hud_nodes::child(root, "childTask"), open ? engine::Vec2{1, -32.5f} : engine::Vec2{1, 63.1f});
-  place(hud_nodes::child(root, "bg2"), open ? engine::Vec2{1, -46.7f} : engine::Vec2{1, 56.3f});
-  show(hud_nodes::child(entry, "Text"), open);
+  const Fold f = fold(target);
+  if (!f.entry) return;
+  if (f.open) setMainTaskDataOpenState(f.entry);
+  else setMainTaskDataCloseState(f.entry);
+  show(hud_nodes::child(f.root, "bg1"), f.open);
+  place(hud_nodes::child(f.root, "childTask"), f.open ? engine::Vec2{1, -32.5f} : engine::Vec2{1, 63.1f});
+  place(hud_nodes::child(f.root, "bg2"), f.open ? engine::Vec2{1, -46.7f} : engine::Vec2{1, 56.3f});
+  show(hud_nodes::child(f.entry, "Text"), f.open);
 }
 
 void GameView::keyNormalTaskOpenFlag(engine::ui::Image* target) {
-  if (!target) return;
-  engine::GameObject* entry = target->gameObject()->parent();
-  engine::GameObject* panel = entry ? entry->parent() : nullptr;
-  engine::GameObject* root = panel ? panel->parent() : nullptr;
-  const bool open = target->sprite() == kFolded;
-  target->setSprite(open ? kUnfolded : kFolded);
-  if (open) setNormalTaskDataOpenState(entry);
-  else setNormalTaskDataCloseState(entry);
-  show(hud_nodes::child(root, "bg2"), open);
-  show(hud_nodes::child(entry, "Text"), open);
+  const Fold f = fold(target);
+  if (!f.entry) return;
+  if (f.open) setNormalTaskDataOpenState(f.entry);
+  else setNormalTaskDataCloseState(f.entry);
+  show(hud_nodes::child(f.root, "bg2"), f.open);
+  show(hud_nodes::child(f.entry, "Text"), f.open);
 }
 
 bool GameView::setMainTaskDataOpenState(engine::GameObject* entry) {

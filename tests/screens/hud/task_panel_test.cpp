@@ -81,6 +81,17 @@ TEST_F(TaskPanelTest, ThePanelShowsTheMainTaskAndTheFocusedSideTaskWithTheirProg
   hud->updateTask();
   EXPECT_EQ(text(sideLine), "<color=#61D70C> " + GameData::m_materialData.find(kWood)->get()->m_Name + "(3/3)</color>");
 
+  // Folding the main entry hides its backdrop, title and lines; unfolding brings them back.
+  auto* arrow = node("task_panel/mainTask/main/arrow")->getComponent<engine::ui::Image>();
+  hud->keyMainTaskOpenFlag(arrow);
+  EXPECT_EQ(arrow->sprite(), "ui/common/task/task_1");
+  EXPECT_FALSE(shown("task_panel/bg1"));
+  EXPECT_FALSE(shown("task_panel/mainTask/main/Text"));
+  EXPECT_FALSE(shown("task_panel/mainTask/main/targettxt1"));
+  hud->keyMainTaskOpenFlag(arrow);
+  EXPECT_TRUE(shown("task_panel/bg1"));
+  EXPECT_TRUE(shown("task_panel/mainTask/main/Text"));
+
   // A focused side task already done hides the side block.
   PlayerData::m_curCompleteTask.push_back(kDriftwood);
   hud->updateTask();
