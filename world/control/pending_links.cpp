@@ -27,11 +27,6 @@ void pending(const char* operation, const char* owner) {
 [[gnu::weak]] void GameControl::clearPlayerBuf(Debuff_type) { pending("GameControl.clearPlayerBuf", "collect"); }
 [[gnu::weak]] void GameControl::changeWeatherAudio() { pending("GameControl.changeWeatherAudio", "collect"); }
 
-// Companion talk (the story's, until the companions' records land).
-[[gnu::weak]] void GameControl::talkToTeammate() { pending("GameControl.talkToTeammate", "story"); }
-[[gnu::weak]] void GameControl::excuteTeamEvent(int, int) { pending("GameControl.excuteTeamEvent", "story"); }
-[[gnu::weak]] void GameControl::ShowStoreHouse() { pending("GameControl.ShowStoreHouse", "story"); }
-
 // The companion roster, which nobody writes yet.
 [[gnu::weak]] TeammateLogic* TeammateManager::InstantiateTeammate(const std::string& path) {
   engine::log::warning("TeammateManager.InstantiateTeammate(", path, "): not written yet (companions)");

@@ -1,11 +1,11 @@
-// Scenario steps of the night: set the hour, check the darkness and its light holes.
+// Scenario steps of the night: open the darkness on a map looked at alone, light its points,
+// check the darkness and its light holes (the hour is set with the HUD's "set-clock").
 #include <cstdio>
 #include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/script/script.hpp"
-#include "framework/clock/time_unit.hpp"
 #include "world/light/dark_effect.hpp"
 #include "world/light/light_manager.hpp"
 #include "world/light/light_point_2d.hpp"
@@ -13,16 +13,6 @@
 namespace {
 
 using engine::script::Context;
-
-// "game-time 17:00": the clock to that time of the current day (it runs on from there).
-void gameTime(Context& ctx) {
-  int h = -1, m = -1;
-  if (std::sscanf(ctx.argument().c_str(), "%d:%d", &h, &m) != 2 || h < 0 || h > 23 || m < 0 || m > 59)
-    return ctx.fail("usage: game-time HH:MM");
-  const int day = TimeUnit::GameTime.AllTime / TimeUnit::kSecondsPerDay;
-  TimeUnit::GameTime.AllTime = day * TimeUnit::kSecondsPerDay + h * 3600 + m * 60;
-  ctx.frames(1);
-}
 
 DarkEffect* pass(Context& ctx) {
   DarkEffect* dark = LightManager::pass();
@@ -74,6 +64,5 @@ void lightUp(Context& ctx) {
 
 ENGINE_SCRIPT_STEP("night-view", "", nightView)
 ENGINE_SCRIPT_STEP("light-up", "NamePath", lightUp)
-ENGINE_SCRIPT_STEP("game-time", "HH:MM", gameTime)
 ENGINE_SCRIPT_STEP("expect-darkness", "ALPHA [TOLERANCE]", expectDarkness)
 ENGINE_SCRIPT_STEP("expect-light-holes", "COUNT", expectLightHoles)

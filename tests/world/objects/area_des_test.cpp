@@ -117,6 +117,19 @@ TEST_F(AreaDesTest, TwoAreasEnteredTogetherStackAndTheNameFollowsTheLanguage) {
   EXPECT_EQ(bannerText(0), "Fern Hollow");
 }
 
+TEST_F(AreaDesTest, AnAreaReachedBehindTheLoadingScreenShowsItsBannerOnceTheScreenIsGone) {
+  hudArrives();
+  engine::GameObject* loading = engine::createGameObject("LoadingView");
+  control->m_loading = loading;
+  area("Cave Mouth", "洞口", {2, 0});
+  run(3.0f);
+  EXPECT_EQ(container->childCount(), 0u);
+  engine::destroy(loading);
+  run(0.1f);
+  ASSERT_EQ(container->childCount(), 1u);
+  EXPECT_EQ(bannerText(0), "Cave Mouth");
+}
+
 TEST_F(AreaDesTest, WithoutAPlayerOnTheMapTheAreaIsFarAway) {
   map->m_PlayerRole = nullptr;
   areaDes* beach = area("Driftwood Beach", "浮木海滩", {0, 0});
