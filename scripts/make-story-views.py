@@ -81,14 +81,14 @@ def bubble_cell(name, sprite, left):
     side = (0, 0.5) if left else (1, 0.5)
     return node(name, rect((CELL_WIDTH, 70)), children=[
         node("Image", rect((150, 40), (8 if left else -8, 0), anchor=side, pivot=side), image(sprite, sliced=True),
-             children=[node("Text", rect(stretch=(12, 4, 12, 4)), text(size=20, color=INK, align="MiddleLeft"))]),
+             children=[node("Text", rect(stretch=(12, 4, 12, 4)), text(size=18, color=INK, align="MiddleLeft"))]),
     ])
 
 
 def option_row():
     return node("chooseRow", rect((440, 32), anchor=(0.5, 1), pivot=(0.5, 1)),
                 image("ui/cinema/choice_row", sliced=True, raycast=True),
-                {"type": "Button", "colors": {"normalColor": "#FFFFFFFF", "highlightedColor": "#FFE7A8FF",
+                {"type": "Button", "targetGraphic": "", "colors": {"normalColor": "#FFFFFFFF", "highlightedColor": "#FFE7A8FF",
                                               "pressedColor": "#E8C46EFF", "disabledColor": "#9A968C90"}},
                 children=[
                     node("idx", rect((30, 32), (18, 0), anchor=(0, 0.5)), text(size=19, color=INK, fontStyle="Bold")),

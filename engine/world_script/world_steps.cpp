@@ -20,27 +20,6 @@ namespace {
 
 using script::Context;
 
-// The words of the argument as numbers after `skip` leading words; empty (and failed) when they
-// are not all numbers or fewer than `count`.
-std::vector<float> numbers(Context& ctx, size_t skip, size_t count) {
-  const auto words = ctx.words();
-  std::vector<float> out;
-  for (size_t i = skip; i < words.size(); ++i) {
-    char* end = nullptr;
-    const float v = std::strtof(words[i].c_str(), &end);
-    if (end == words[i].c_str() || *end) {
-      ctx.fail("'" + words[i] + "' is not a number");
-      return {};
-    }
-    out.push_back(v);
-  }
-  if (out.size() < count) {
-    ctx.fail("expected " + std::to_string(count) + " numbers");
-    return {};
-  }
-  return out;
-}
-
 GameObject* object(Context& ctx, const std::string& path) {
   GameObject* o = Scene::current().find(path);
   if (!o) ctx.fail("no active object '" + path + "'");
@@ -70,7 +49,7 @@ void loadMap(Context& ctx) {
 void spawn(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 3) return ctx.fail("usage: spawn PREFAB X Y");
-  auto v = numbers(ctx, 1, 2);
+  auto v = ctx.numbers(1, 2);
   if (v.empty()) return;
   GameObject* o = instantiate(words[0]);
   if (!o) return ctx.fail("prefab '" + words[0] + "' could not be made");
@@ -82,7 +61,7 @@ void deactivate(Context& ctx) {
 }
 
 void camera(Context& ctx) {
-  auto v = numbers(ctx, 0, 3);
+  auto v = ctx.numbers(0, 3);
   if (v.empty()) return;
   Camera& c = mainCamera();
   c.transform().setPosition({v[0], v[1]});
@@ -92,7 +71,7 @@ void camera(Context& ctx) {
 void walk(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 3) return ctx.fail("usage: walk OBJECT X Y");
-  auto v = numbers(ctx, 1, 2);
+  auto v = ctx.numbers(1, 2);
   GameObject* o = object(ctx, words[0]);
   if (v.empty() || !o) return;
   auto* agent = o->getComponent<NavAgent>();
@@ -107,7 +86,7 @@ void walk(Context& ctx) {
 void expectNear(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 4) return ctx.fail("usage: expect-near OBJECT X Y TOLERANCE");
-  auto v = numbers(ctx, 1, 3);
+  auto v = ctx.numbers(1, 3);
   GameObject* o = object(ctx, words[0]);
   if (v.empty() || !o) return;
   const Vec2 at = o->transform().position();
@@ -116,14 +95,14 @@ void expectNear(Context& ctx) {
 }
 
 void dark(Context& ctx) {
-  auto v = numbers(ctx, 0, 1);
+  auto v = ctx.numbers(0, 1);
   if (!v.empty()) darkness().color = {0, 0, 0.05f, v[0]};
 }
 
 void light(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 2) return ctx.fail("usage: light OBJECT RADIUS");
-  auto v = numbers(ctx, 1, 1);
+  auto v = ctx.numbers(1, 1);
   GameObject* o = object(ctx, words[0]);
   if (v.empty() || !o) return;
   darkness().holes.push_back({{}, o, v[0]});

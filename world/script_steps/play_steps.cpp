@@ -9,7 +9,6 @@
 //   expect-player-near X Y TOL   the player character within TOL world units of (X, Y)
 //   expect-count bag|store ID N  that many of item ID in the bag, or in the home storehouse
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,26 +30,6 @@ namespace {
 using engine::script::Context;
 
 constexpr int kPushFrames = 6;  // frames the finger takes to push the stick over
-
-// The words after `skip` as numbers; empty (and failed) when they are not numbers or too few.
-std::vector<float> numbers(Context& ctx, size_t skip, size_t count) {
-  const auto words = ctx.words();
-  std::vector<float> out;
-  for (size_t i = skip; i < words.size(); ++i) {
-    char* end = nullptr;
-    const float v = std::strtof(words[i].c_str(), &end);
-    if (end == words[i].c_str() || *end) {
-      ctx.fail("'" + words[i] + "' is not a number");
-      return {};
-    }
-    out.push_back(v);
-  }
-  if (out.size() != count) {
-    ctx.fail("expected " + std::to_string(count) + " numbers");
-    return {};
-  }
-  return out;
-}
 
 GameControl* controller(Context& ctx) {
   GameControl* control = GameControl::s_Instance();
@@ -89,7 +68,7 @@ engine::GameObject* control(Context& ctx, const std::string& name) {
 }
 
 void holdStick(Context& ctx) {
-  auto v = numbers(ctx, 0, 2);
+  auto v = ctx.numbers(0, 2);
   GameView* view = v.empty() ? nullptr : hud(ctx);
   if (!view) return;
   engine::Joystick* stick = view->m_moveStick.get();
@@ -123,7 +102,7 @@ void pressFor(Context& ctx, const std::string& name, double seconds) {
 void hold(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 2) return ctx.fail("usage: hold NAME SECONDS");
-  auto v = numbers(ctx, 1, 1);
+  auto v = ctx.numbers(1, 1);
   if (!v.empty()) pressFor(ctx, words[0], v[0]);
 }
 
@@ -134,7 +113,7 @@ void expectMap(Context& ctx) {
 }
 
 void expectPlayerNear(Context& ctx) {
-  auto v = numbers(ctx, 0, 3);
+  auto v = ctx.numbers(0, 3);
   GameControl* control = v.empty() ? nullptr : controller(ctx);
   if (!control) return;
   if (!control->m_playerControl) return ctx.fail("play runs without a player character");
@@ -147,7 +126,7 @@ void expectCount(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 3 || (words[0] != "bag" && words[0] != "store"))
     return ctx.fail("usage: expect-count bag|store ID COUNT");
-  auto v = numbers(ctx, 1, 2);
+  auto v = ctx.numbers(1, 2);
   if (v.empty()) return;
   const int id = static_cast<int>(v[0]);
   const int held = words[0] == "bag" ? PlayerData::m_bagData.numOfMaterial(id)

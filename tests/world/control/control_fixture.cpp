@@ -28,6 +28,8 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "world/control/game_control.hpp"
+#include "world/light/dark_effect.hpp"
+#include "world/light/light_manager.hpp"
 #include "world/loading/loading_view.hpp"
 #include "world/maps/map_script.hpp"
 
@@ -124,6 +126,8 @@ void ControlTest::SetUp() {
   auto* camera = engine::createGameObject("Main Camera");
   camera->setTag("MainCamera");
   camera->addComponent<engine::Camera>()->orthographicSize = 2.7f;
+  camera->addComponent<DarkEffect>();
+  LightManager::reset();  // the darkness facade of an earlier test knew another scene
   engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
   clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
   clock->PauseGameTime();  // as the start-up makes it
@@ -133,6 +137,7 @@ void ControlTest::SetUp() {
 
 void ControlTest::TearDown() {
   engine::log::removeSink(logSink_);
+  LightManager::reset();
   PlayerData::resetRecord();
   playerMaterialManager::reset();
   MapScript::clearCachedMapData();

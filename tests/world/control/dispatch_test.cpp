@@ -6,6 +6,7 @@
 
 #include "combat/player/player_logic.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
@@ -13,6 +14,8 @@
 #include "screens/hud/talk_over_head.hpp"
 #include "tests/world/control/control_fixture.hpp"
 #include "world/control/game_control.hpp"
+#include "world/light/dark_effect.hpp"
+#include "world/light/light_point_2d.hpp"
 #include "world/maps/map_script.hpp"
 #include "world/story/task_check.hpp"
 #include "world/triggers/head_over_msg_trigger.hpp"
@@ -148,6 +151,23 @@ TEST_F(Dispatch, OnlyAWorkbenchJustBuiltHasAWordToSay) {
   EXPECT_EQ(bubblesOn(player()), 1u);
   built(1);  // a second word replaces the first
   EXPECT_EQ(bubblesOn(player()), 1u);
+}
+
+TEST_F(Dispatch, ALightPointOpensAHoleOfItsRangeInHundredths) {
+  travel("Prefabs/map/Forest");  // a field map: the darkness is open there
+  auto* light = placed<LightPoint2D>("lamp");
+  light->m_lightRange = 1.257f;
+  auto announce = [&](bool active) {
+    distanceEvent(DataBundle::getDefaultBundle()->setValue("type", GameEvent_Trigger_lihgt)->setValue("active", active)->setValue("LightPoint", light));
+  };
+  auto* dark = engine::Scene::current().findObjectOfType<DarkEffect>();
+  ASSERT_NE(dark, nullptr);
+  announce(true);
+  ASSERT_EQ(dark->_items.size(), 1u);
+  EXPECT_EQ(dark->_items[0].radius, 125);  // the fraction dropped
+  EXPECT_EQ(dark->_items[0].target.get(), light->gameObject());
+  announce(false);
+  EXPECT_TRUE(dark->_items.empty());
 }
 
 TEST_F(Dispatch, NothingIsHeardBeforePlayRuns) {

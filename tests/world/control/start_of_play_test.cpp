@@ -133,9 +133,11 @@ TEST_F(StartOfPlay, TheTutorialStartEmptiesOnlyTheDataFolderItself) {
     control->InitGame();
     ASSERT_TRUE(untilRunning());
     EXPECT_EQ(fs::exists(victim), !c.emptied);
-    if (!c.emptied) EXPECT_NE(std::find_if(logged().begin(), logged().end(),
-                                           [](const std::string& l) { return l.find("nothing deleted") != std::string::npos; }),
-                              logged().end());
+    if (!c.emptied) {
+      EXPECT_NE(std::find_if(logged().begin(), logged().end(),
+                             [](const std::string& l) { return l.find("nothing deleted") != std::string::npos; }),
+                logged().end());
+    }
     // Back to a controller that has not started play, for the next case.
     control->m_gameState = Game_State_none;
     if (control->m_mapScript) engine::destroy(control->m_mapScript->gameObject());
@@ -185,6 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "CaveOut", false, true, false},
         FirstMapCase{"WithTheSecondHome", {"Prefabs/map/CaveOutSide", "Prefabs/map/SafeRoom"}, "SafeRoom", false, true,
                      false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FirstMapCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
