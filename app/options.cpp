@@ -67,7 +67,8 @@ std::string usage() {
          "  --assets DIR    the content pack (default: the assets folder of the source tree)\n"
          "  --script FILE   headless: run the steps of FILE, one a line; exits non-zero on a failed step\n"
          "  --screenshot F  headless: write the last frame to F as PNG\n"
-         "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080)\n"
+         "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080);\n"
+         "                  without one no date is asked for and the daily sign-in waits\n"
          "  --clock-shift S move the calendar clock on by S seconds (respawns and refreshes see a later time)\n";
 }
 

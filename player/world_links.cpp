@@ -1,6 +1,6 @@
 #include "player/world_links.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "screens/hud/game_view.hpp"
 #include "story/teach_npc.hpp"

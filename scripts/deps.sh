@@ -11,6 +11,7 @@ packages=(
   mono-mcs mono-runtime
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth sox
+  librsvg2-bin
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
 )
 

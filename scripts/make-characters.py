@@ -48,7 +48,7 @@ def player_legs():
     return c
 
 
-WEAPON_CLASSES = ("Normal", "Melee1", "Melee2", "Saw", "Remote", "RemoteGun")
+WEAPON_CLASSES = ("Normal", "Melee1", "Melee2", "Saw", "Remote", "RemoteGun", "Fish")
 
 
 def player_body():
@@ -68,6 +68,8 @@ def player_body():
         c.bone("hand_" + side, "arm_" + side, x=14)
         c.bone("weapon_" + side, "hand_" + side, x=4)
     c.bone("shoot_point", "weapon_r", x=34)
+    # The held weapon's picture hangs on "weapon", pointing where the hand points.
+    c.bone("weapon", "hand_r", x=6, rotation=-90)
 
     # The pack on the back comes in five parts that the story shows or hides together.
     c.part("bag_5", "bag", blob(42, 5, "#6b4a2a", "box", 1), y=8, path="bag_5")
@@ -216,7 +218,7 @@ def villager():
     c = Character("villager")
     c.event("attacking", string="atk")
     c.event("hit")
-    c.event("shoot", string="shoot_point,Prefabs/arrow/player_arrow_103")
+    c.event("shoot", string="shoot_point")
     c.event("playsound")
     c.bone("root")
     c.bone("torso", "root")

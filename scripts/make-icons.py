@@ -3,7 +3,8 @@
 (scripts/artkit: flat shapes, a soft darker rim, one highlight tone, the light from the top
 left): an icon of 64 x 64 for every item id of the item tables ("ui/item/item_<id>"), the shop
 goods ("ui/shop/shop_<id>", 128 x 128) and every level of the four workbenches ("ui/bench/...":
-a 256 x 192 picture and a 64 x 64 icon), each level sturdier than the last. SVG rendered by rsvg-convert; the output is committed.
+a 256 x 192 picture and a 64 x 64 icon), each level sturdier than the last, the weapons held in
+the player's hand ("weapons/<spineimg>") and the markers the code shows in the world. SVG rendered by rsvg-convert; the output is committed.
 
 An item added to the tables needs one line in ITEMS below: its id and its drawing, most often
 one of the families (`potion(colour)`, `can(colour)`, `ore(colour)`, `meat(colour)`,
@@ -173,6 +174,52 @@ def ore(colour):
         s.lit(poly([(12, 46), (16, 28), (28, 16), (44, 18), (54, 32), (50, 48), (32, 54)]), colour, offset=(4, 4))
         s.fill(poly([(24, 26), (34, 22), (40, 30), (30, 34)]), tint(colour, 0.35))
     return draw
+
+
+def iron_ore(s):
+    ore(P.SLATE)(s)
+    for a, b in (((20, 40), (30, 34)), ((34, 24), (44, 30)), ((28, 46), (40, 44))):
+        s.line([a, b], P.RUST, 3)
+
+
+def pelt(s):
+    leather(s)
+    s.fill(smooth([(16, 20), (26, 22), (32, 16), (40, 22), (48, 20), (46, 32), (48, 44), (38, 42), (32, 48), (26, 42),
+                   (16, 44), (18, 32)], tension=0.4), "#9a9ea6")
+    for x in (22, 30, 38, 44):
+        s.line([(x, 24), (x - 3, 40)], "#6c7078", 1.2, opacity=0.8)
+
+
+def pouch(s):
+    s.shadow(32, 56, 18, 3)
+    s.lit(smooth([(16, 52), (14, 34), (22, 24), (42, 24), (50, 34), (48, 52)], tension=0.4), P.LEATHER, offset=(3, 2))
+    s.stroke([(22, 24), (42, 24)], P.BARK, 3)
+    coin(s, 42, 16, 6)
+    coin(s, 50, 22, 5)
+
+
+def gland(s):
+    s.shadow(32, 55, 18, 3)
+    s.lit(smooth([(14, 40), (18, 24), (32, 16), (46, 22), (52, 38), (40, 52), (24, 52)], tension=0.5), "#8aa870",
+          offset=(3, 3))
+    for x, y, r in ((26, 30, 4), (38, 28, 3), (34, 42, 5)):
+        s.fill(circle(x, y, r), P.POISON, opacity=0.8)
+    drop(s, 50, 50, 3, P.POISON)
+
+
+def silk(s):
+    s.shadow(32, 55, 18, 3)
+    s.lit(ellipse(32, 36, 17, 15), "#eeeae2", offset=(2, 2))
+    for k in range(5):
+        s.line([(16, 28 + k * 4), (48, 24 + k * 5)], "#c9c0ae", 1, opacity=0.9)
+    s.line([(40, 22), (46, 8), (54, 4)], "#eeeae2", 1.2, curve=True)
+
+
+def badge(s):
+    s.shadow(32, 56, 16, 3)
+    s.stroke([(22, 8), (32, 22), (42, 8)], P.RED, 5)
+    s.lit(star(32, 38, 18, 9, points=6), P.IRON, offset=(2, 2))
+    s.lit(circle(32, 38, 8), P.GOLD, offset=(1, 1))
 
 
 def meat(colour):
@@ -539,6 +586,14 @@ def long_gun(s, body=RUBBER, stock=WOOD, barrel_len=50, scope=False, pump=False)
             s.fill(circle(38, 21.5, 2), P.SPARK)
 
 
+def pickaxe(s):
+    with diagonal(s):
+        s.shadow(32, 42, 24, 3)
+        handle(s, 4, 54, w=6, colour="#c8a468")
+        s.lit(smooth([(44, 32), (40, 16), (50, 6), (56, 30), (62, 54), (52, 44), (50, 32)], tension=0.35), P.IRON,
+              offset=(2, 2))
+
+
 def hammer(s):
     with diagonal(s):
         s.shadow(32, 42, 24, 3)
@@ -841,6 +896,10 @@ ITEMS = {
     216: blueprint(190), 217: blueprint(191), 218: blueprint(192), 219: blueprint(193),
     # Special items.
     241: pass_card, 285: radio_part, 71: boat_key,
+    # Collecting, fishing and trading.
+    300: pickaxe, 301: iron_ore, 302: lambda s: fish(s, body="#d8a8a0"),
+    # What monsters and the boss leave behind.
+    350: pelt, 351: pouch, 352: gland, 353: silk, 354: badge,
 }
 
 
@@ -1082,15 +1141,36 @@ def held_picture(item, path):
 
 
 def weapon_pictures():
-    """id -> picture path of every weapon whose table entry names one."""
+    """picture path -> the weapon drawn in it, for every picture a weapon's table entry names. A
+    picture several weapons share ("w_42" for the fire axe and the pickaxe) is drawn once, after
+    the weapon it is named after when there is one."""
     found = {}
     for table in TABLES:
         with open(table, encoding="utf-8") as f:
             text = f.read()
         for m in re.finditer(r'<Item\b[^>]*\bID="(\d+)"[^>]*>\s*<data\b[^>]*\bspineimg="([^"]+)"', text):
+            item = int(m.group(1))
             for img in m.group(2).split(","):
-                found.setdefault(int(m.group(1)), []).append("weapons/" + img)
+                path = "weapons/" + img
+                if path not in found or img == "w_%d" % item:
+                    found[path] = item
     return found
+
+
+# ---- markers the code shows in the world ----------------------------------------------------------------------
+
+
+def loot_marker(s):
+    """Over a fallen monster that has something to take: a tied sack and a glint."""
+    s.shadow(32, 56, 18, 3)
+    s.lit(smooth([(16, 54), (14, 38), (22, 26), (42, 26), (50, 38), (48, 54)], tension=0.4), "#c8a468", offset=(3, 2))
+    s.lit(poly([(24, 26), (28, 16), (36, 16), (40, 26)]), "#b08a50", offset=(1, 1))
+    s.stroke([(24, 24), (40, 24)], P.RED, 3)
+    s.shape(poly([(48, 4), (51, 13), (60, 16), (51, 19), (48, 28), (45, 19), (36, 16), (45, 13)]), P.GOLD,
+            rim=shade(P.GOLD, 0.35), rim_width=1.2)
+
+
+MARKERS = {"ui/common/battle/battle_bg_21": loot_marker}
 
 
 # ---- writing ------------------------------------------------------------------------------------------------------
@@ -1115,14 +1195,17 @@ def main():
         ITEMS[item](s)
         write(path, s)
     weapons = weapon_pictures()
-    unheld = sorted(i for i in weapons if i not in HELD)
+    unheld = sorted({i for i in weapons.values() if i not in HELD})
     if unheld:
         raise SystemExit("no size for the weapons %s in the hand: add them to HELD in %s" % (unheld, sys.argv[0]))
-    for item, paths in sorted(weapons.items()):
+    for path, item in sorted(weapons.items()):
         if not only or item in only:
-            for path in paths:
-                held_picture(item, path)
+            held_picture(item, path)
     if not only:
+        for path, draw in MARKERS.items():
+            s = Icon()
+            draw(s)
+            write(path, s)
         for good, path in sorted(shop_goods().items()):
             write(path, shop_picture(good))
         for name, level, picture, icon in bench_paths():

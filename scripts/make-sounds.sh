@@ -107,5 +107,11 @@ gen "$work/splash.wav" synth 0.4 whitenoise fade q 0.01 0.4 0.35 bandpass 1800 1
 sx -m "$work/plop.wav" "$work/splash.wav" "$work/hooked.wav"
 ogg au_HookedUp "$work/hooked.wav"
 
+# A drop of rain on a leaf, for the rain's overlay: a soft falling plink with a little splash.
+gen "$work/drop.wav" synth 0.09 sine 1500-520 fade q 0.002 0.09 0.07 gain -10
+gen "$work/drip.wav" synth 0.06 pinknoise fade q 0.001 0.06 0.05 highpass 2500 gain -22
+sx -m "$work/drop.wav" "$work/drip.wav" "$work/raindrop.wav" reverb 15
+ogg au_RainDrop "$work/raindrop.wav" -14
+
 echo "sounds written to $out"
 ls -la "$out"

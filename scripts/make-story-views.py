@@ -81,14 +81,14 @@ def bubble_cell(name, sprite, left):
     side = (0, 0.5) if left else (1, 0.5)
     return node(name, rect((CELL_WIDTH, 70)), children=[
         node("Image", rect((150, 40), (8 if left else -8, 0), anchor=side, pivot=side), image(sprite, sliced=True),
-             children=[node("Text", rect(stretch=(12, 4, 12, 4)), text(size=20, color=INK, align="MiddleLeft"))]),
+             children=[node("Text", rect(stretch=(12, 4, 12, 4)), text(size=18, color=INK, align="MiddleLeft"))]),
     ])
 
 
 def option_row():
     return node("chooseRow", rect((440, 32), anchor=(0.5, 1), pivot=(0.5, 1)),
                 image("ui/cinema/choice_row", sliced=True, raycast=True),
-                {"type": "Button", "colors": {"normalColor": "#FFFFFFFF", "highlightedColor": "#FFE7A8FF",
+                {"type": "Button", "targetGraphic": "", "colors": {"normalColor": "#FFFFFFFF", "highlightedColor": "#FFE7A8FF",
                                               "pressedColor": "#E8C46EFF", "disabledColor": "#9A968C90"}},
                 children=[
                     node("idx", rect((30, 32), (18, 0), anchor=(0, 0.5)), text(size=19, color=INK, fontStyle="Bold")),
@@ -104,7 +104,7 @@ def choice_cell():
 
 
 def reputation(name, sprite, x):
-    return node(name, rect((44, 44), (x, -26), anchor=(1, 1)), image(sprite), active=False, children=[
+    return node(name, rect((44, 44), (x, 0)), image(sprite), active=False, children=[
         node("Num", rect((60, 30), (52, 0)), text("0", 22, CREAM, "MiddleLeft", fontStyle="Bold")),
         node("Add", rect((70, 30), (4, -40)), text("", 22, GOLD, fontStyle="Bold"), active=False),
     ])
@@ -144,9 +144,10 @@ def talk_view():
                  {"type": "Button", "transition": "None"}, children=[
                      node("Content", rect((CELL_WIDTH, 222), anchor=(0.5, 0), pivot=(0.5, 0))),
                  ]),
-            node("Reputation", rect((210, 56), (-12, -10), anchor=(1, 1), pivot=(1, 1)), children=[
-                reputation("Good", "ui/cinema/rep_good", -168),
-                reputation("Bad", "ui/cinema/rep_bad", -70),
+            # Top centre: the HUD keeps its clock and its buttons in the corners.
+            node("Reputation", rect((220, 56), (0, -12), anchor=(0.5, 1), pivot=(0.5, 1)), children=[
+                reputation("Good", "ui/cinema/rep_good", -78),
+                reputation("Bad", "ui/cinema/rep_bad", 30),
             ]),
         ]),
     ])

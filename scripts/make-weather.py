@@ -162,8 +162,9 @@ def weather():
     # The rain comes in over two turns: the sky greys, then the streaks thicken.
     c.animation("ran_become", 2 * RAIN_TURN, *rain(2 * RAIN_TURN, [(0, 0), (2 * RAIN_TURN, 1)],
                                                    [(0, 0), (RAIN_TURN, 0.8), (2 * RAIN_TURN, 1)]))
-    # Standing rain: three "playsound" beats a turn, so one shower of splashes every turn.
-    beats = [(0.1, "playsound", "au_RainDrop"), (0.5, "playsound", ""), (0.9, "playsound", "")]
+    # Standing rain: three "playsound" beats a turn, each a drop heard on the leaves, so one
+    # shower of splashes every turn.
+    beats = [(0.1, "playsound", "au_RainDrop"), (0.5, "playsound", "au_RainDrop"), (0.9, "playsound", "au_RainDrop")]
     c.animation("ran_standby", RAIN_TURN, *rain(RAIN_TURN, [(0, 1), (RAIN_TURN, 1)], [(0, 1), (RAIN_TURN, 1)], beats))
     c.animation("ran_disappear", 2 * RAIN_TURN, *rain(2 * RAIN_TURN, [(0, 1), (1.6, 0)],
                                                       [(0, 1), (2 * RAIN_TURN, 0)]))
@@ -197,21 +198,21 @@ def yudi():
     c.bone("drop_l", "root")
     c.bone("drop_r", "root")
     rgb = hex_rgb(RAIN)
-    ring = Picture(44, 22)
-    ring.paint(lambda x, y: 0.78 <= ((x - 22) / 21) ** 2 + ((y - 11) / 10) ** 2 <= 1.0, chars.darker(rgb, 0.8), 0.9)
-    ring.paint(lambda x, y: 0.86 <= ((x - 22) / 19.5) ** 2 + ((y - 11) / 9) ** 2 <= 1.0, rgb, 1.0)
-    dot = chars.blob(6, 6, RAIN)
+    ring = Picture(64, 32)
+    ring.paint(lambda x, y: 0.72 <= ((x - 32) / 31) ** 2 + ((y - 16) / 15) ** 2 <= 1.0, chars.darker(rgb, 0.8), 0.9)
+    ring.paint(lambda x, y: 0.8 <= ((x - 32) / 29.5) ** 2 + ((y - 16) / 13.5) ** 2 <= 1.0, rgb, 1.0)
+    dot = chars.blob(7, 7, RAIN)
     c.part("ring", "ring", ring, colour="#ffffff00")
     c.part("drop_l", "drop_l", dot, path="drop", colour="#ffffff00")
     c.part("drop_r", "drop_r", dot, path="drop", colour="#ffffff00")
     c.animation("splash", 1.1, bones={
-        "ring": {"scale": [[0, 0.2, 0.2], [0.45, 1.15, 1.15, "out"], [1.1, 1.15, 1.15]]},
-        "drop_l": {"translate": [[0, 0, 0], [0.15, -9, 10, "out"], [0.3, -14, 2, "in"], [1.1, -14, 2]]},
-        "drop_r": {"translate": [[0, 0, 0], [0.15, 8, 12, "out"], [0.3, 13, 3, "in"], [1.1, 13, 3]]},
+        "ring": {"scale": [[0, 0.15, 0.15], [0.6, 1.0, 1.0, "out"], [1.1, 1.0, 1.0]]},
+        "drop_l": {"translate": [[0, 0, 0], [0.18, -12, 13, "out"], [0.36, -18, 3, "in"], [1.1, -18, 3]]},
+        "drop_r": {"translate": [[0, 0, 0], [0.18, 11, 15, "out"], [0.36, 17, 4, "in"], [1.1, 17, 4]]},
     }, slots={
-        "ring": {"color": [[0, "#ffffffd0"], [0.45, "#ffffff00"]]},
-        "drop_l": {"color": [[0, "#ffffffe0"], [0.3, "#ffffff00"]]},
-        "drop_r": {"color": [[0, "#ffffffe0"], [0.3, "#ffffff00"]]},
+        "ring": {"color": [[0, "#ffffffff"], [0.3, "#ffffffe0"], [0.7, "#ffffff00"]]},
+        "drop_l": {"color": [[0, "#ffffffff"], [0.36, "#ffffff00"]]},
+        "drop_r": {"color": [[0, "#ffffffff"], [0.36, "#ffffff00"]]},
     })
     return c
 

@@ -1,6 +1,6 @@
 #include "story/action_cinema.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -64,7 +64,7 @@ void ActionCinema::awake() {
 
 void ActionCinema::start() {
   if (m_mapLogic && !m_mapLogic->cheackCinemaTriggerEnable(m_uuid)) {
-    engine::destroy(gameObject());
+    removeSelf();
     return;
   }
   // A command list that would read past its arrays is kept from playing at all.
@@ -75,11 +75,7 @@ void ActionCinema::start() {
 }
 
 void ActionCinema::announce(bool active) {
-  vorn::BroadcastCenter::BoradCast(vorn::Common::GameData::BROADCAST_DistanceEvent,
-                                   vorn::DataBundle::getDefaultBundle()
-                                       ->setValue("active", active)
-                                       ->setValue("type", static_cast<int>(GameEvent_Trigger_ActionCinema))
-                                       ->setValue("ActionCinema", this));
+  sendDistanceEvent(distanceBundle()->setValue("active", active)->setValue("ActionCinema", this));
 }
 
 void ActionCinema::OnAtived() {
@@ -92,7 +88,7 @@ void ActionCinema::OnDisActive() { announce(false); }
 void ActionCinema::Complete() {
   if (m_willRemain) return;
   if (m_mapLogic) m_mapLogic->rmoveCinemaTrigger(m_uuid);
-  engine::destroy(gameObject());
+  removeSelf();
 }
 
 void ActionCinema::onDestroy() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/monsters/monster.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
@@ -22,6 +23,7 @@
 #include "story/action_cinema.hpp"
 #include "story/action_cinema_manager.hpp"
 #include "story/cinema_motion.hpp"
+#include "story/speech_bubble.hpp"
 #include "world/camera/mian_camera.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
@@ -37,18 +39,10 @@ namespace {
 
 constexpr float kTipTypeSeconds = 0.6f;
 constexpr float kTipFadeSeconds = 0.5f;
-constexpr const char* kSpeechBubble = "Prefabs/talkOverHead";
-
 // Speech bubbles hang below their speaker; a new one replaces what the speaker was saying.
 void say(GameObject* speaker, const std::string& text, float seconds) {
   for (TalkOverHead* old : speaker->getComponentsInChildren<TalkOverHead>(true)) engine::destroy(old->gameObject());
-  GameObject* bubble = engine::instantiate(kSpeechBubble, speaker);
-  auto* talk = bubble ? bubble->getComponent<TalkOverHead>() : nullptr;
-  if (!talk) {
-    engine::log::error("cut-scene speech: no speech bubble template ", kSpeechBubble);
-    return;
-  }
-  talk->showText(text, seconds, true);
+  speech_bubble::show(speaker, text, seconds);
 }
 
 bool showHeadOverMessage(const ActionCinemaParam& p, GameObject* role, ActionCinemaSteps::Done done) {
@@ -79,15 +73,17 @@ bool addGameObject(const ActionCinema& ac, const ActionCinemaParam& p) {
   return true;
 }
 
+// A monster shown by a cut-scene holds still until the cut-scene lets the map go on.
 bool setActive(const ActionCinemaParam& p, bool active) {
   for (const auto& ref : p.m_gameobjects) {
     GameObject* node = ref.get();
     if (!node) continue;
+    const bool monster = node->getComponent<Monster>() != nullptr;
     if (active) {
       node->setActive(true);
-      node->broadcastMessage("setPause", true);
+      if (monster) node->broadcastMessage("setPause", true);
     } else {
-      node->broadcastMessage("setPause", false);
+      if (monster) node->broadcastMessage("setPause", false);
       node->setActive(false);
     }
   }

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <memory>
 
-#include "combat/player_logic.hpp"
+#include "combat/monsters/monster.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/nav/nav_agent.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/world/camera.hpp"
 #include "framework/clock/time_unit.hpp"
-#include "story/node_animation.hpp"
 #include "world/camera/mian_camera.hpp"
 
 using engine::GameObject;
@@ -25,8 +26,16 @@ constexpr double kDegreesPerRadian = 57.29578;
 
 PlayerLogic* playerOf(GameObject* role) { return role ? role->getComponent<PlayerLogic>() : nullptr; }
 
-// Something that can walk a node to a point and say when it got there; false when it has none.
+// Something that can walk a node to a point and say when it got there: a monster walks itself,
+// anything else (companions, the people of the story) through its navigation agent; false when
+// it has neither.
 bool walk(GameObject* node, Vec2 to, float speed, std::function<void()> arrived) {
+  if (auto* monster = node->getComponent<Monster>()) {
+    monster->MovetToWithCinema(to, speed, [arrived](bool) {
+      if (arrived) arrived();
+    });
+    return true;
+  }
   auto* agent = node->getComponent<engine::NavAgent>();
   if (!agent) return false;
   agent->maxSpeed = speed;
@@ -74,7 +83,7 @@ void CinemaMotion::turnTowards(GameObject* node, Vec2 target) {
 bool CinemaMotion::move(const Param& p, GameObject* role, Done done) {
   PlayerLogic* player = p.m_withRole ? playerOf(role) : nullptr;
   const bool wait = p.m_needWaite;
-  if (player) player->MoveToDestPos(p.m_targetPosistion, p.m_time, wait && p.m_gameobjects.empty() ? done : Done{});
+  if (player) player->MoveToDestPos(p.m_targetPosistion, wait && p.m_gameobjects.empty() ? done : Done{}, p.m_time);
   const size_t count = p.m_gameobjects.size();
   for (size_t i = 0; i < count; ++i) {
     GameObject* node = p.m_gameobjects[i].get();
@@ -99,6 +108,9 @@ bool CinemaMotion::attack(const Param& p, GameObject* role, Done done) {
   float longest = 0;
   if (PlayerLogic* player = p.m_withRole ? playerOf(role) : nullptr)
     longest = std::max(longest, std::max(0.0f, player->attackWithCinema(p.m_rotate)));
+  for (size_t i = 0; i < p.m_gameobjects.size(); ++i)
+    if (auto* monster = p.m_gameobjects[i] ? p.m_gameobjects[i]->getComponent<Monster>() : nullptr)
+      longest = std::max(longest, monster->excuteAttackByCinema(p.m_strArr[i], p.m_damage, p.m_rotates[i]));
   if (!p.m_needWaite) return true;
   return after(longest, std::move(done));
 }
@@ -109,13 +121,17 @@ bool CinemaMotion::excuteAnimation(const Param& p, GameObject* role, Done done) 
     player->playBodyAnimation(p.m_AnimationName, false);
   }
   for (const auto& ref : p.m_gameobjects) {
-    if (GameObject* node = ref.get()) node_animation::playOnce(node, p.m_AnimationName);
+    GameObject* node = ref.get();
+    if (auto* skeleton = node ? node->getComponent<engine::SkeletonAnimation>() : nullptr; skeleton && skeleton->valid())
+      skeleton->state().setAnimation(0, p.m_AnimationName, false);
   }
   return after(p.m_time, std::move(done));
 }
 
 bool CinemaMotion::standby(const Param& p, GameObject* role) {
   if (PlayerLogic* player = p.m_withRole ? playerOf(role) : nullptr) player->standbykWithCinema(p.m_rotate);
+  for (const auto& ref : p.m_gameobjects)
+    if (auto* monster = ref ? ref->getComponent<Monster>() : nullptr) monster->standbyWithCinema(p.m_AnimationName, p.m_rotate);
   return true;
 }
 

@@ -6,7 +6,7 @@
 // screen's canvas, points it and destroys the overlay's node when the step is done:
 //
 //   GameObject* panel = engine::instantiate("Prefabs/teachPanel", canvasNode);
-//   auto* guide = panel->getComponent<GuidView>();
+//   auto* guide = panel->getComponent<GuideOverlay>();  // the screens' face of it
 //   guide->setTargetObject(button, canvasRect, false, false);
 //   guide->setDescrib("Tap to pick up items", 0.3f, false);
 //   guide->setTextPanelPos({73, 0});
@@ -20,9 +20,10 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/ui/guide_overlay.hpp"
 #include "story/guide_highlight_mask.hpp"
 
-class GuidView : public engine::Component {
+class GuidView : public engine::Component, public GuideOverlay {
  public:
   engine::Ref<engine::GameObject> mArrow;  // one child per arrow animation, named after it
   engine::Ref<engine::ui::Text> mDescrib;  // the hint; its parent carries the hint's background
@@ -37,15 +38,15 @@ class GuidView : public engine::Component {
   // Points at obj. mCanvas is the caller's canvas node. With hastweener (or when obj is itself
   // moving) the hole stays where the clip frame is; with isShow it fits at once instead of
   // shrinking from thirty times the size.
-  void setTargetObject(engine::GameObject* obj, engine::ui::RectTransform* mCanvas, bool hastweener, bool isShow);
+  void setTargetObject(engine::GameObject* obj, engine::ui::RectTransform* mCanvas, bool hastweener, bool isShow) override;
   // Fits the hole again to a target that has moved.
-  void updateClip();
+  void updateClip() override;
   // Sets and reveals the hint; isSpecial fades it in at once instead of unfolding it later.
-  void setDescrib(const std::string& msg, float delay, bool isSpecial);
-  void setTextPanelPos(engine::Vec2 pos);
+  void setDescrib(const std::string& msg, float delay, bool isSpecial) override;
+  void setTextPanelPos(engine::Vec2 pos) override;
   // (0, 0, 0, 0) points without darkening; touches outside the hole are still caught.
-  void setMaskColor(engine::Color c);
-  void setArrowAnimation(const std::string& anima);
+  void setMaskColor(engine::Color c) override;
+  void setArrowAnimation(const std::string& anima) override;
   // The hole has reached its target: touches inside it pass again.
   void clipScaleEnd();
 

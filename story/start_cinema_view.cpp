@@ -2,13 +2,13 @@
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/video/video_player.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/services/talking_data_sdk.hpp"
 #include "framework/ui/ui_manager.hpp"
-#include "story/start_cinema_subtitles.hpp"
 #include "world/control/game_control.hpp"
 
 namespace {
@@ -20,14 +20,7 @@ void analytics(const char* event) {
 }  // namespace
 
 void StartCinemaView::reflect(engine::Fields<StartCinemaView>& f) {
-  f.inherit<BaseUI>()
-      .add("m_isfirst", &StartCinemaView::m_isfirst)
-      .add("m_strMsg_ch", &StartCinemaView::m_strMsg_ch)
-      .add("m_strMsg_en", &StartCinemaView::m_strMsg_en)
-      .add("m_strMsgStartTime", &StartCinemaView::m_strMsgStartTime)
-      .add("m_strStayTime", &StartCinemaView::m_strStayTime)
-      .add("m_textContent", &StartCinemaView::m_textContent)
-      .add("m_skipBut", &StartCinemaView::m_skipBut);
+  f.inherit<BaseUI>().inherit<StartCinemaSubtitles>().add("m_skipBut", &StartCinemaView::m_skipBut);
 }
 
 void StartCinemaView::awake() {
@@ -36,6 +29,8 @@ void StartCinemaView::awake() {
   analytics(m_isfirst ? "video_start_1" : "video_start_2");
   engine::GameObject* film = Find(gameObject(), "VideoPlayer", false);
   if (auto* player = film ? film->getComponent<engine::VideoPlayer>() : nullptr) {
+    // The film's own sound (the storm, the sea) follows the options' sound switch and volume.
+    player->setVolume(AudioManager::m_soundEnable ? AudioManager::m_soundVolume : 0.0f);
     player->loopPointReached.addListener([this](engine::VideoPlayer&) { finish(); });
   } else {
     engine::log::error(gameObject()->name(), ": no film on the child \"VideoPlayer\"; only the skip button ends it");
@@ -50,23 +45,21 @@ void StartCinemaView::start() {
   AudioManager::playMusic(AudioManager::m_defaultPlayer.get(), m_isfirst ? "open_story" : "open_story2");
   // The film's music is heard once, with the film.
   if (engine::AudioSource* music = AudioManager::m_defaultPlayer.get()) music->setLoop(false);
-  m_strIdex = -1;
-  m_strMsg = scheduleStartCinemaSubtitles(*this, m_strMsg_ch, m_strMsg_en, m_strMsgStartTime);
+  scheduleSubtitles(*this);
 }
 
 void StartCinemaView::showText() {
   cancelInvoke("disText");
-  if (m_strIdex + 1 >= static_cast<int>(m_strMsg.size())) return;
-  ++m_strIdex;
+  const std::string* subtitle = nextSubtitle();
+  if (!subtitle) return;
   engine::ui::Text* line = m_textContent.get();
-  if (!line) return;
   m_typing.kill();
   line->setText("");
   line->setColor(engine::Color::white());
   line->setSupportRichText(true);
-  m_typing = engine::tween::typeText([line](const std::string& text) { line->setText(text); }, "",
-                                     m_strMsg[static_cast<size_t>(m_strIdex)], 1.5f, true)
-                 .setTarget(line);
+  m_typing =
+      engine::tween::typeText([line](const std::string& text) { line->setText(text); }, "", *subtitle, 1.5f, true)
+          .setTarget(line);
   if (m_strStayTime > 0) invoke("disText", m_strStayTime);
 }
 
@@ -84,6 +77,9 @@ void StartCinemaView::finish() {
   cmpletelistener.invoke();
   if (!m_isfirst) {
     analytics("new_guid7_donghua2jieshu");
+    // An opener that copied the film without a handler (the end of a dialogue cinema) would
+    // leave its last picture over the game for good: the film goes when no handler took it.
+    if (!gameObject()->isDestroyQueued()) engine::destroy(gameObject());
     return;
   }
   analytics("guid_new_start");
@@ -96,8 +92,9 @@ void StartCinemaView::finish() {
 }
 
 void StartCinemaView::onDisable() {
-  // No clip of this name ships: the music of the film just ends.
-  AudioManager::playMusic(AudioManager::m_defaultPlayer.get(), "111");
+  // No clip of this name ships: the music of the film just ends. When the scene closes the
+  // camera's player may be gone before the view, and there is no music to end.
+  if (engine::AudioSource* music = AudioManager::m_defaultPlayer.get()) AudioManager::playMusic(music, "111");
 }
 
 ENGINE_COMPONENT(StartCinemaView)

@@ -1,6 +1,6 @@
 #include "story/start_cinema_view2.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/tween/tweens.hpp"
@@ -9,7 +9,6 @@
 #include "framework/services/audio_manager.hpp"
 #include "framework/services/talking_data_sdk.hpp"
 #include "screens/hud/game_view.hpp"
-#include "story/start_cinema_subtitles.hpp"
 #include "world/control/game_control.hpp"
 #include "world/light/light_manager.hpp"
 
@@ -24,6 +23,13 @@ GameView* hud() {
   return control ? control->m_gameView.get() : nullptr;
 }
 
+// Fades a picture or a line to an alpha.
+engine::Tween fade(engine::ui::Graphic* graphic, float alpha, float seconds) {
+  return engine::tween::to([graphic] { return graphic->alpha(); }, [graphic](const float& a) { graphic->setAlpha(a); },
+                           alpha, seconds)
+      .setTarget(graphic);
+}
+
 void setPressable(engine::Ref<engine::ui::Button> GameView::*button, bool on) {
   GameView* view = hud();
   if (engine::ui::Button* b = view ? (view->*button).get() : nullptr) b->setInteractable(on);
@@ -33,12 +39,7 @@ void setPressable(engine::Ref<engine::ui::Button> GameView::*button, bool on) {
 
 void StartCinemaView2::reflect(engine::Fields<StartCinemaView2>& f) {
   f.inherit<BaseUI>()
-      .add("m_isfirst", &StartCinemaView2::m_isfirst)
-      .add("m_strMsg_ch", &StartCinemaView2::m_strMsg_ch)
-      .add("m_strMsg_en", &StartCinemaView2::m_strMsg_en)
-      .add("m_strMsgStartTime", &StartCinemaView2::m_strMsgStartTime)
-      .add("m_strStayTime", &StartCinemaView2::m_strStayTime)
-      .add("m_textContent", &StartCinemaView2::m_textContent)
+      .inherit<StartCinemaSubtitles>()
       .add("m_skele", &StartCinemaView2::m_skele)
       .add("hideImg", &StartCinemaView2::hideImg)
       .add("m_canves", &StartCinemaView2::m_canves)
@@ -63,15 +64,12 @@ void StartCinemaView2::awake() {
     // The skeleton waits, unseen, until the picture behind it is covered.
     if (m_skele) m_skele->setEnabled(false);
     if (engine::ui::Image* cover = hideImg.get()) {
-      m_fade = engine::tween::to([cover] { return cover->alpha(); }, [cover](const float& a) { cover->setAlpha(a); }, 1.0f,
-                                 1.5f)
-                   .setTarget(cover)
-                   .onComplete([this, cover] {
-                     if (m_skele) m_skele->setEnabled(true);
-                     if (m_skele && m_skele->valid()) m_skele->initialize();
-                     if (m_canves) m_canves->setActive(true);
-                     cover->gameObject()->setActive(false);
-                   });
+      m_fade = fade(cover, 1, 1.5f).onComplete([this, cover] {
+        if (m_skele) m_skele->setEnabled(true);
+        if (m_skele && m_skele->valid()) m_skele->initialize();
+        if (m_canves) m_canves->setActive(true);
+        cover->gameObject()->setActive(false);
+      });
     }
     invoke("showShip", 8);
   }
@@ -95,27 +93,21 @@ void StartCinemaView2::start() {
     });
   }
   AudioManager::playMusic(AudioManager::m_defaultPlayer.get(), "bgm_StartCinemaOne");
-  m_strIdex = -1;
-  m_strMsg = scheduleStartCinemaSubtitles(*this, m_strMsg_ch, m_strMsg_en, m_strMsgStartTime);
+  scheduleSubtitles(*this);
 }
 
 void StartCinemaView2::showText() {
-  if (m_strIdex + 1 >= static_cast<int>(m_strMsg.size())) return;
-  ++m_strIdex;
+  const std::string* subtitle = nextSubtitle();
+  if (!subtitle) return;
   engine::ui::Text* line = m_textContent.get();
-  if (!line) return;
-  line->setText(m_strMsg[static_cast<size_t>(m_strIdex)]);
+  line->setText(*subtitle);
   line->setAlpha(0);
-  engine::tween::to([line] { return line->alpha(); }, [line](const float& a) { line->setAlpha(a); }, 1.0f, 1.0f)
-      .setTarget(line);
+  fade(line, 1, 1);
   if (m_strStayTime > 0) invoke("disText", m_strStayTime);
 }
 
 void StartCinemaView2::disText() {
-  engine::ui::Text* line = m_textContent.get();
-  if (!line) return;
-  engine::tween::to([line] { return line->alpha(); }, [line](const float& a) { line->setAlpha(a); }, 0.0f, 1.0f)
-      .setTarget(line);
+  if (engine::ui::Text* line = m_textContent.get()) fade(line, 0, 1);
 }
 
 void StartCinemaView2::showShip() {

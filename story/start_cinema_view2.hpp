@@ -4,28 +4,17 @@
 // camera. It ends once (isClickSkip), by the skip button or when an animation of its skeleton
 // completes, and removes itself a second later; it calls no completion handler (its openers
 // listen to the film form, StartCinemaView).
-#include <string>
-#include <vector>
-
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/text.hpp"
 #include "framework/ui/base_ui.hpp"
+#include "story/start_cinema_subtitles.hpp"
 
-class StartCinemaView2 : public vorn::UI::BaseUI {
+class StartCinemaView2 : public vorn::UI::BaseUI, public StartCinemaSubtitles {
  public:
-  bool m_isfirst = true;
-  std::vector<std::string> m_strMsg;
-  std::vector<std::string> m_strMsg_ch;
-  std::vector<std::string> m_strMsg_en;
-  std::vector<float> m_strMsgStartTime;
-  float m_strStayTime = 0;
-  engine::Ref<engine::ui::Text> m_textContent;
-  int m_strIdex = -1;
   engine::Ref<engine::SkeletonAnimation> m_skele;
   // A full-screen image the cut-scene fades in over the map before it starts.
   engine::Ref<engine::ui::Image> hideImg;

@@ -108,6 +108,12 @@ class GameObject : public Object {
   void broadcastMessage(std::string_view name, const std::any& arg = {});
 
   bool isDestroyQueued() const { return destroyQueued_; }
+  // This object or one above it is going: what it hears now (a contact ending) is its own end.
+  bool isGoingWithParents() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (o->destroyQueued_) return true;
+    return false;
+  }
   bool keptAcrossScenes() const { return keepAcrossScenes_; }
 
  private:

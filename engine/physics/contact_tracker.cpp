@@ -153,9 +153,9 @@ void ContactTracker::call(size_t index, int side, Call kind) {
   if (!s || !o) return;
   if (pair.trigger) {
     eachListener(*s, other, [&](PhysicsListener& l) {
-      if (kind == Call::Enter) l.onTriggerEnter2D(*other);
-      else if (kind == Call::Stay) l.onTriggerStay2D(*other);
-      else l.onTriggerExit2D(*other);
+      if (kind == Call::Enter) l.onOwnTriggerEnter2D(*s, *o);
+      else if (kind == Call::Stay) l.onOwnTriggerStay2D(*s, *o);
+      else l.onOwnTriggerExit2D(*s, *o);
     });
     return;
   }

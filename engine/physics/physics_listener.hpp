@@ -39,6 +39,12 @@ class PhysicsListener {
   virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void onTriggerStay2D(Collider2D& /*other*/) {}
   virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+  // The same trigger calls told with this side's own collider too, for a component that
+  // watches one collider among several heard on its object (an attack zone on a child of a
+  // body). By default they are the calls above.
+  virtual void onOwnTriggerEnter2D(Collider2D& /*self*/, Collider2D& other) { onTriggerEnter2D(other); }
+  virtual void onOwnTriggerStay2D(Collider2D& /*self*/, Collider2D& other) { onTriggerStay2D(other); }
+  virtual void onOwnTriggerExit2D(Collider2D& /*self*/, Collider2D& other) { onTriggerExit2D(other); }
   virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void onCollisionStay2D(const Collision2D& /*collision*/) {}
   virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}

@@ -26,6 +26,8 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 2
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Vec2 logical)
     : window_(window), renderer_(renderer), target_(target), logical_(logical) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  snapToPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   box_ = letterbox();
 }
 
@@ -155,6 +157,7 @@ void SdlRenderer::drawTriangles(TextureId texture, std::span<const Vertex> verti
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
     Vec2 p = box_.toOutput(v.position);
+    if (snapToPixels_) p = {std::round(p.x), std::round(p.y)};
     out[i].position = {p.x, p.y};
     out[i].color = {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)};
     out[i].tex_coord = {v.uv.x, v.uv.y};

@@ -1,6 +1,7 @@
 #include "engine/script/script.hpp"
 
 #include <charconv>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -40,6 +41,25 @@ double Context::number() {
   auto [ptr, ec] = std::from_chars(argument_.data(), argument_.data() + argument_.size(), value);
   if (ec != std::errc{} || ptr != argument_.data() + argument_.size()) fail("expected a number, got '" + argument_ + "'");
   return value;
+}
+
+std::vector<float> Context::numbers(size_t skip, size_t count) {
+  const auto all = words();
+  std::vector<float> out;
+  for (size_t i = skip; i < all.size(); ++i) {
+    char* end = nullptr;
+    const float v = std::strtof(all[i].c_str(), &end);
+    if (end == all[i].c_str() || *end) {
+      fail("'" + all[i] + "' is not a number");
+      return {};
+    }
+    out.push_back(v);
+  }
+  if (out.size() < count) {
+    fail("expected " + std::to_string(count) + " numbers");
+    return {};
+  }
+  return out;
 }
 
 void Context::frames(int count) {

@@ -26,6 +26,9 @@ class Context {
   std::vector<std::string> words() const;
   // The argument as a number; a failure when it is not one.
   double number();
+  // The words after the first `skip` as numbers, at least `count` of them; empty (and a failure)
+  // when one is not a number or there are fewer.
+  std::vector<float> numbers(size_t skip, size_t count);
 
   void frames(int count);
   void seconds(double seconds);

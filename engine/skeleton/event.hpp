@@ -13,6 +13,8 @@ struct EventData {
   std::string stringValue;
 };
 
+// Named apart from the engine's listener lists (engine::Event<...>), which skeleton users
+// include too.
 struct SkeletonEvent {
   const EventData* data = nullptr;
   float time = 0;  // seconds into the animation

@@ -10,7 +10,16 @@ RectTransform* rectOf(const GameObject* object) { return object ? object->getCom
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* go = gameObject();
-  return go ? rectOf(go->parent()) : nullptr;
+  GameObject* parent = go ? go->parent() : nullptr;
+  if (!parent) return nullptr;
+  // A found rectangle is kept while the parent stays and the rectangle lives; none found is
+  // looked for again, since the parent may gain one.
+  if (parent == parentOfCache_)
+    if (RectTransform* cached = parentRectCache_.get()) return cached;
+  RectTransform* found = rectOf(parent);
+  parentOfCache_ = parent;
+  parentRectCache_ = found;
+  return found;
 }
 
 Vec2 RectTransform::size() const {

@@ -74,6 +74,10 @@ class RectTransform : public Component {
   Vec2 syncedLocal_{};
   bool synced_ = false;
   bool anchoredFromData_ = false;  // set by a layout before the object had its parent
+  // The parent's rectangle as last found, with the object it was found on: layout and drawing ask
+  // for it many times a frame, and looking it up is a search of the parent's components.
+  mutable const GameObject* parentOfCache_ = nullptr;
+  mutable Ref<RectTransform> parentRectCache_;
 };
 
 // The RectTransform of an object, or null.

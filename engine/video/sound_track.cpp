@@ -24,7 +24,8 @@ struct Resampler {
 // Appends the frame's samples, converted; false when the conversion fails or the frame is not
 // laid out like the first (a damaged stream), which the converter would read past.
 bool append(Resampler& r, AVFrame* frame, std::vector<int16_t>& out) {
-  if (r.swr && (frame->format != r.format || frame->sample_rate != r.rate || frame->ch_layout.nb_channels != r.channels))
+  if (r.swr &&
+      (frame->format != r.format || frame->sample_rate != r.rate || frame->ch_layout.nb_channels != r.channels))
     return false;
   if (!r.swr) {
     r.format = frame->format;
@@ -62,7 +63,8 @@ SoundTrack decodeSoundTrack(const std::filesystem::path& file) {
     const MediaStream::Step step = stream.next(frame);
     if (step == MediaStream::Step::End) break;
     if (step == MediaStream::Step::Error || !append(resampler, frame, track.samples)) {
-      track.error = step == MediaStream::Step::Error ? stream.error() : "the sound of " + file.string() + " cannot be converted";
+      track.error =
+          step == MediaStream::Step::Error ? stream.error() : "the sound of " + file.string() + " cannot be converted";
       track.samples.clear();
       break;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/script/script.hpp"
@@ -18,27 +19,6 @@ namespace engine::world_script {
 namespace {
 
 using script::Context;
-
-// The words of the argument as numbers after `skip` leading words; empty (and failed) when they
-// are not all numbers or fewer than `count`.
-std::vector<float> numbers(Context& ctx, size_t skip, size_t count) {
-  const auto words = ctx.words();
-  std::vector<float> out;
-  for (size_t i = skip; i < words.size(); ++i) {
-    char* end = nullptr;
-    const float v = std::strtof(words[i].c_str(), &end);
-    if (end == words[i].c_str() || *end) {
-      ctx.fail("'" + words[i] + "' is not a number");
-      return {};
-    }
-    out.push_back(v);
-  }
-  if (out.size() < count) {
-    ctx.fail("expected " + std::to_string(count) + " numbers");
-    return {};
-  }
-  return out;
-}
 
 GameObject* object(Context& ctx, const std::string& path) {
   GameObject* o = Scene::current().find(path);
@@ -66,8 +46,22 @@ void loadMap(Context& ctx) {
   ctx.frames(1);
 }
 
+void spawn(Context& ctx) {
+  const auto words = ctx.words();
+  if (words.size() != 3) return ctx.fail("usage: spawn PREFAB X Y");
+  auto v = ctx.numbers(1, 2);
+  if (v.empty()) return;
+  GameObject* o = instantiate(words[0]);
+  if (!o) return ctx.fail("prefab '" + words[0] + "' could not be made");
+  o->transform().setPosition({v[0], v[1]});
+}
+
+void deactivate(Context& ctx) {
+  if (GameObject* o = object(ctx, ctx.argument())) o->setActive(false);
+}
+
 void camera(Context& ctx) {
-  auto v = numbers(ctx, 0, 3);
+  auto v = ctx.numbers(0, 3);
   if (v.empty()) return;
   Camera& c = mainCamera();
   c.transform().setPosition({v[0], v[1]});
@@ -77,7 +71,7 @@ void camera(Context& ctx) {
 void walk(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 3) return ctx.fail("usage: walk OBJECT X Y");
-  auto v = numbers(ctx, 1, 2);
+  auto v = ctx.numbers(1, 2);
   GameObject* o = object(ctx, words[0]);
   if (v.empty() || !o) return;
   auto* agent = o->getComponent<NavAgent>();
@@ -92,7 +86,7 @@ void walk(Context& ctx) {
 void expectNear(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 4) return ctx.fail("usage: expect-near OBJECT X Y TOLERANCE");
-  auto v = numbers(ctx, 1, 3);
+  auto v = ctx.numbers(1, 3);
   GameObject* o = object(ctx, words[0]);
   if (v.empty() || !o) return;
   const Vec2 at = o->transform().position();
@@ -101,14 +95,14 @@ void expectNear(Context& ctx) {
 }
 
 void dark(Context& ctx) {
-  auto v = numbers(ctx, 0, 1);
+  auto v = ctx.numbers(0, 1);
   if (!v.empty()) darkness().color = {0, 0, 0.05f, v[0]};
 }
 
 void light(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 2) return ctx.fail("usage: light OBJECT RADIUS");
-  auto v = numbers(ctx, 1, 1);
+  auto v = ctx.numbers(1, 1);
   GameObject* o = object(ctx, words[0]);
   if (v.empty() || !o) return;
   darkness().holes.push_back({{}, o, v[0]});
@@ -137,6 +131,8 @@ void showPaths(Context&) {
 
 ENGINE_SCRIPT_STEP("load-map", "NAME", engine::world_script::loadMap)
 ENGINE_SCRIPT_STEP("camera", "X Y SIZE", engine::world_script::camera)
+ENGINE_SCRIPT_STEP("spawn", "PREFAB X Y", engine::world_script::spawn)
+ENGINE_SCRIPT_STEP("deactivate", "NamePath", engine::world_script::deactivate)
 ENGINE_SCRIPT_STEP("walk", "OBJECT X Y", engine::world_script::walk)
 ENGINE_SCRIPT_STEP("expect-near", "OBJECT X Y TOLERANCE", engine::world_script::expectNear)
 ENGINE_SCRIPT_STEP("darkness", "ALPHA", engine::world_script::dark)

@@ -15,6 +15,18 @@ std::string clockText(int hour, int minute) {
   return twoDigits(hour) + ":" + twoDigits(minute) + (hour > 12 ? " PM" : " AM");
 }
 
+// What a watch shows: noon is "12:30 PM", midnight "12:30 AM", the afternoon "1:05 PM".
+std::string twelveHourText(int hour, int minute) {
+  const int shown = hour % 12 == 0 ? 12 : hour % 12;
+  return std::to_string(shown) + ":" + twoDigits(minute) + (hour >= 12 ? " PM" : " AM");
+}
+
+int hourAhead(int addNum) {
+  int hour = TimeUnit::getHour() + addNum;
+  if (hour >= 24) hour -= 24;
+  return hour;
+}
+
 int secondOfDay() { return TimeUnit::GameTime.AllTime % TimeUnit::kSecondsPerDay; }
 int minuteOfHour() { return secondOfDay() % 3600 / 60; }
 
@@ -115,11 +127,9 @@ int TimeUnit::getHour() { return secondOfDay() / 3600; }
 
 std::string TimeUnit::getShowTime() { return clockText(getHour(), minuteOfHour()); }
 
-std::string TimeUnit::getShowTime(int addNum) {
-  int hour = getHour() + addNum;
-  if (hour >= 24) hour -= 24;
-  return clockText(hour, minuteOfHour());
-}
+std::string TimeUnit::getShowTime(int addNum) { return clockText(hourAhead(addNum), minuteOfHour()); }
+
+std::string TimeUnit::getClockForPlayer(int addNum) { return twelveHourText(hourAhead(addNum), minuteOfHour()); }
 
 bool TimeUnit::getIsAm() {
   const int hour = getHour();

@@ -66,10 +66,14 @@ class TimeUnit : public vorn::Singleton<TimeUnit> {
   void removeTimeCount(const TimeCounterRef& tc);
 
   static int getHour();
-  // "hh:mm" and " AM", or " PM" after 12 o'clock; the hour stays in its 0-23 form.
+  // "hh:mm" and " AM", or " PM" after 12 o'clock; the hour stays in its 0-23 form (the game's
+  // own clock text, which the day-and-night control reads).
   static std::string getShowTime();
   // The same text addNum hours later (wrapped once past midnight).
   static std::string getShowTime(int addNum);
+  // The clock as the player reads it, a real 12-hour clock, addNum hours later (wrapped once):
+  // "5:50 AM", "12:30 PM" at noon, "1:05 PM", "12:00 AM" at midnight.
+  static std::string getClockForPlayer(int addNum = 0);
   // Daytime: 06:00 to 17:59.
   static bool getIsAm();
   static int getSurviverDay();

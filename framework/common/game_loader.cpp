@@ -106,6 +106,11 @@ bool GameLoader::onCameraWake(engine::Component& camera) {
   initData();
   if (s_fatalError) return false;
   Global::readDailySignPreferences();
+  if (s_serverTimeHost.empty()) {
+    // Without a time server the date is not asked for at all: the sign-in waits for one.
+    engine::log::info("server date: no time server is set (--time-server); the daily sign-in waits");
+    return true;
+  }
   HttpUtils::Query query{{"offsetMill", culture::formatInt(localOffsetMillis())}, {"retFormet", "YMD"}};
   camera.startCoroutine(HttpUtils::GET(s_serverTimeHost + "/FileServerTest/servlet/getServerTime", std::move(query),
                                        [](int state, const std::string& data) { Global::timeCallBack(state, data); }));

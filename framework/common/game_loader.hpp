@@ -53,8 +53,9 @@ class GameLoader {
   // Local time minus UTC, in milliseconds (negative west of Greenwich).
   static int64_t localOffsetMillis();
 
-  // Build settings. Scheme and host of the time server; the ad network's application key.
-  static inline std::string s_serverTimeHost = "http://127.0.0.1:8480";
+  // Build settings. Scheme and host of the time server ("" for none: no date is asked for);
+  // the ad network's application key.
+  static inline std::string s_serverTimeHost;
   static inline std::string s_adsAppKey = "5c1e8a2f";
   // Creates the scene object "timeObject" with the game clock, paused. Set by the clock's owner
   // (the world), which the framework cannot name.

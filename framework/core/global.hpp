@@ -56,6 +56,8 @@ class Global {
       Common::type_first, Common::type_first, Common::type_first, Common::type_second,
       Common::type_first, Common::type_first, Common::type_third};
 
+  // Texts written in the code come in pairs: languages 1 and 2 take the Chinese one.
+  static bool chinese() { return m_curLanguage == res_Location_cht || m_curLanguage == res_Location_ch; }
   // Seconds as "hh:mm:ss" (at least two digits each).
   static std::string GetTime(float time);
   // The reply handler of the server-date request: stage 1 is success with the reply in data.

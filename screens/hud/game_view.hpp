@@ -11,6 +11,7 @@
 // game_view_controls.cpp (registrations, buttons, switches) and game_view_openers.cpp.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/fields.hpp"
@@ -325,5 +326,5 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   bool m_weatherListened = false;  // the weather callback is registered
   engine::Tween m_fishTween;
   engine::Tween m_tipLoadingTween;
-  bool m_diedPauseHeld = false;
+  std::optional<engine::Vec2> m_diedPanelPlace;  // where the died panel comes to rest
 };

@@ -10,7 +10,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/language_pair.hpp"
 #include "framework/core/broadcast_center.hpp"

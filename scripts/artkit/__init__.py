@@ -14,6 +14,8 @@ shows. Import it from a script in scripts/ with
   accents kept for what the player acts on.
 - skeleton: `Character`, the writer of engine/skeleton's JSON format, and the key helpers
   (`wave`, `wave2`, `breathe`, `pose_keys`).
+- people: people seen from above: their parts and the one rig every human character shares
+  (`Outfit`, `humanoid`).
 
 Every output is committed; the build never draws."""
 from artkit.png import png_bytes, write_png

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <fstream>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/time.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/audio/null_mixer.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/prefab.hpp"
@@ -15,24 +15,23 @@
 #include "framework/services/audio_manager.hpp"
 #include "screens/hud/game_view.hpp"
 #include "story/start_cinema_player.hpp"
-#include "tests/story/start_cinema_fakes.hpp"
 #include "world/light/dark_effect.hpp"
 #include "world/light/light_manager.hpp"
 #include "world/control/game_control.hpp"
 
 namespace {
 
-using start_cinema_fakes::calls;
 using HudButton = engine::Ref<engine::ui::Button> GameView::*;
 constexpr HudButton kButtons[] = {&GameView::m_minMapBtn, &GameView::m_headBut, &GameView::m_shopBut};
 
 // A cut-scene skeleton whose one animation, "cut", lasts `seconds` and sends "playsound" at 0.1 s.
 engine::SkeletonDataPtr cutScene(double seconds) {
   std::string error;
-  auto data = engine::parseSkeletonJson(R"({"name": "cut", "bones": [{"name": "root"}], "slots": [], "skins": {},
-      "events": {"playsound": {}}, "animations": {"cut": {"duration": )" + std::to_string(seconds) +
-                                            R"(, "events": [{"time": 0.1, "name": "playsound"}]}}})",
-                                        "cut", "", error);
+  auto data =
+      engine::parseSkeletonJson(R"({"name": "cut", "bones": [{"name": "root"}], "slots": [], "skins": {},
+      "events": {"playsound": {}}, "animations": {"cut": {"duration": )" +
+                                    std::to_string(seconds) + R"(, "events": [{"time": 0.1, "name": "playsound"}]}}})",
+                                "cut", "", error);
   EXPECT_NE(data, nullptr) << error;
   return data;
 }
@@ -56,13 +55,18 @@ class StartCinemaView2Test : public ::testing::Test {
  protected:
   void SetUp() override {
     null = &engine::NullMixer::install();
-    calls() = {};
     auto* control = engine::createGameObject("GameControl")->addComponent<GameControl>();
     auto* hud = engine::createGameObject("GameUI")->addComponent<GameView>();
     for (HudButton field : kButtons)
       hud->*field = engine::createGameObject("button")->addComponent<engine::ui::Button>();
     control->m_gameView = hud;
-    control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
+    // The player character wears its pack on the body skeleton; the end of the cut-scene hides it.
+    auto* role = engine::createGameObject("role");
+    body = engine::createGameObject("body")->addComponent<engine::SkeletonAnimation>();
+    body->setSkeleton("Spine/player_body/player_body");
+    auto* player = role->addComponent<PlayerLogic>();
+    player->m_bodyAnimation = body;
+    control->m_playerControl = player;
     AudioManager::m_defaultPlayer = engine::createGameObject("Main Camera")->addComponent<engine::AudioSource>();
   }
   void TearDown() override {
@@ -81,10 +85,16 @@ class StartCinemaView2Test : public ::testing::Test {
     for (double t = 0; t + 1e-6 < seconds; t += 0.05) app.step(0.05f);
   }
   GameView* hud() { return GameControl::s_Instance()->m_gameView.get(); }
+  // The alpha of the player's pack.
+  float pack() {
+    engine::Slot* slot = body->skeleton().findSlot("bag_1");
+    return slot && slot->attachment ? body->skeleton().attachmentColor(*slot->attachment).a : -1;
+  }
 
   engine::Application app;
   engine::NullMixer* null = nullptr;
   std::shared_ptr<const engine::Prefab> prefab;
+  engine::SkeletonAnimation* body = nullptr;
 };
 
 TEST_F(StartCinemaView2Test, SkippedItEndsOnceAndTheAnimationsEndAddsNothing) {
@@ -93,10 +103,11 @@ TEST_F(StartCinemaView2Test, SkippedItEndsOnceAndTheAnimationsEndAddsNothing) {
   run(0.3);
   cut->Skip();
   EXPECT_TRUE(cut->isClickSkip);
-  EXPECT_EQ(calls().bagsHidden, 1);
+  EXPECT_EQ(pack(), 0.0f);
   EXPECT_FALSE(cut->m_textContent->gameObject()->activeSelf());
+  body->skeleton().setRegionAlpha("bag_1", 1);
   run(0.6);  // the animation completes meanwhile
-  EXPECT_EQ(calls().bagsHidden, 1);
+  EXPECT_EQ(pack(), 1.0f) << "the end began once";
   ASSERT_TRUE(object);
   run(0.45);
   EXPECT_FALSE(object) << "removed a second after the skip";
@@ -111,7 +122,7 @@ TEST_F(StartCinemaView2Test, TheEndOfItsAnimationEndsIt) {
   ASSERT_TRUE(object);
   run(0.2);
   EXPECT_FALSE(object);
-  EXPECT_EQ(calls().bagsHidden, 1);
+  EXPECT_EQ(pack(), 0.0f);
 }
 
 TEST_F(StartCinemaView2Test, ItsMusicTurnsAtTheSkeletonsSoundEventAndTheMinimapTakesNoPressesMeanwhile) {
@@ -155,16 +166,17 @@ TEST_F(StartCinemaView2Test, FinishingTheSecondCutSceneGivesTheHudButtonsBack) {
   hud()->m_shopBut->setInteractable(false);
   run(0.1);
   cut->finish();
-  for (HudButton field : kButtons)
-    EXPECT_TRUE((hud()->*field)->interactable());
+  for (HudButton field : kButtons) EXPECT_TRUE((hud()->*field)->interactable());
+  EXPECT_EQ(pack(), 0.0f);
+  body->skeleton().setRegionAlpha("bag_1", 1);
   cut->Skip();
-  EXPECT_EQ(calls().bagsHidden, 1) << "the end begins once";
+  EXPECT_EQ(pack(), 1.0f) << "the end begins once";
 }
 
 TEST_F(StartCinemaView2Test, SubtitlesFadeInAndOut) {
   StartCinemaView2* cut = open(layout(true, R"(, "m_strMsg_en": ["far off"], "m_strMsg_ch": ["远方"],
       "m_strMsgStartTime": [0.5], "m_strStayTime": 2)"),
-                             20);
+                               20);
   engine::ui::Text* line = cut->m_textContent.get();
   run(0.55);
   EXPECT_EQ(line->text(), "far off");

@@ -40,15 +40,21 @@ std::string withoutComments(const std::string& code) {
           const size_t end = out.find(close, open);
           if (end == std::string::npos) return out;
           i = end + close.size() - 1;
-        } else if (c == '/' && next == '/') state = Line;
-        else if (c == '/' && next == '*') state = Block;
-        else if (c == '"') state = String;
-        else if (c == '\'') state = Char;
+        } else if (c == '/' && next == '/')
+          state = Line;
+        else if (c == '/' && next == '*')
+          state = Block;
+        else if (c == '"')
+          state = String;
+        else if (c == '\'')
+          state = Char;
         break;
       case String:
       case Char:
-        if (c == '\\') ++i;
-        else if ((state == String && c == '"') || (state == Char && c == '\'')) state = Code;
+        if (c == '\\')
+          ++i;
+        else if ((state == String && c == '"') || (state == Char && c == '\''))
+          state = Code;
         break;
       case Line:
         if (c == '\n') state = Code;

@@ -2,9 +2,8 @@
 // and settings. Each layout and map is built, each skeleton loaded, and every content path a
 // value names is checked.
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/paths.hpp"
 #include "engine/core/resources.hpp"
@@ -38,7 +37,8 @@ void walk(const nlohmann::json& value, const fs::path& file, const std::string& 
   } else if (value.is_object()) {
     for (const auto& [key, item] : value.items()) walk(item, file, where + "/" + key, resources, report);
   } else if (value.is_array()) {
-    for (size_t i = 0; i < value.size(); ++i) walk(value[i], file, where + "[" + std::to_string(i) + "]", resources, report);
+    for (size_t i = 0; i < value.size(); ++i)
+      walk(value[i], file, where + "[" + std::to_string(i) + "]", resources, report);
   }
 }
 

@@ -3,9 +3,8 @@
 #include <array>
 #include <fstream>
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
@@ -148,11 +147,16 @@ void ResourceSet::named(std::string_view text, const std::string& usedBy) {
     if (piece.empty() || piece.back() == '/' || piece.back() == '_' ||
         piece.find_first_of(" %{}*<>\"\\") != std::string::npos)
       continue;
-    if (startsWith(piece, "ui/") || startsWith(piece, "weapons/")) picture(piece, usedBy);
-    else if (startsWith(piece, "audio/") || startsWith(piece, "au_") || startsWith(piece, "bgm_")) sound(piece, usedBy);
-    else if (startsWith(piece, "Spine/")) skeleton(piece, usedBy);
-    else if (startsWith(piece, "Prefabs/")) prefab(piece, usedBy);
-    else if (startsWith(piece, "Video/")) film(piece, usedBy);
+    if (startsWith(piece, "ui/") || startsWith(piece, "weapons/"))
+      picture(piece, usedBy);
+    else if (startsWith(piece, "audio/") || startsWith(piece, "au_") || startsWith(piece, "bgm_"))
+      sound(piece, usedBy);
+    else if (startsWith(piece, "Spine/"))
+      skeleton(piece, usedBy);
+    else if (startsWith(piece, "Prefabs/"))
+      prefab(piece, usedBy);
+    else if (startsWith(piece, "Video/"))
+      film(piece, usedBy);
   }
 }
 

@@ -225,4 +225,30 @@ class GameControl : public vorn::Singleton<GameControl>, public ICheckFrame {
   void openPickList(CollectArea* area, const ItemCounts& items);
   // A text-only toast on the HUD's canvas.
   void plainToast(const std::string& msg);
+
+  // A line for the on-screen log of the Debug mode and for the program's log.
+  static void note(const std::string& line);
+  // Start of play (game_control.cpp).
+  void wireFirstControls();
+  void wireRemainingControls();
+  // Empties the write root of its files, never any other folder.
+  void deleteFilesInWriteRoot();
+  // Builds a map template as the current map and puts the player on one of its entry points.
+  void placeMap(const std::string& resourcePath, int entry);
+  int finishedListener_ = 0;  // the action cut-scene listener, once registered
+
+  // Map change (game_control_map_change.cpp).
+  // What a map's arrival asks: home rules or field rules. False when a save failed.
+  bool arrive();
+  void showSaveFailed();
+  bool mapChangeUnderWay_ = false;
+
+  // Trigger dispatch (game_control_dispatch.cpp), one handler per kind that needs more than a line.
+  void mapEntrance(const vorn::DataBundle& bundle);
+  void cinemaTriggerEntered(const vorn::DataBundle& bundle);
+  void actionCinemaEntered(ActionCinema* ac);
+  void speechTriggerEntered(const vorn::DataBundle& bundle);
+  void companionTrigger(const vorn::DataBundle& bundle);
+  void lightPoint(const vorn::DataBundle& bundle, bool active);
+  void taskCheckEntered(const vorn::DataBundle& bundle);
 };

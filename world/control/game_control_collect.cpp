@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/joystick/joystick.hpp"

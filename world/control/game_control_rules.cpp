@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <limits>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "framework/common/language_pair.hpp"
+#include "framework/ui/modal_pause.hpp"
 #include "player/player_data.hpp"
 #include "screens/hud/game_view.hpp"
 #include "world/control/game_control.hpp"
@@ -33,7 +34,9 @@ void catchUp(int& lastFinTime, int& finished, int ordered, int timePerItem) {
 }  // namespace
 
 void GameControl::update() {
-  if (engine::input::getKeyDown(engine::Key::Escape))
+  // A panel that stops play itself (the died panel, a confirmation) keeps it stopped: Escape
+  // waits until the panel is answered.
+  if (engine::input::getKeyDown(engine::Key::Escape) && !vorn::ModalPause::isHeld())
     engine::Time::setTimeScale(engine::Time::timeScale() < std::numeric_limits<float>::min() ? 1.0f : 0.0f);
   refreshComposeData();
   const float dt = engine::Time::deltaTime();

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"

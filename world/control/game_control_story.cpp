@@ -6,21 +6,28 @@
 #include <algorithm>
 #include <set>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
+#include "combat/teammate_data.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/tween/tweens.hpp"
 #include "framework/common/game_data.hpp"
+#include "framework/clock/time_unit.hpp"
 #include "framework/core/global.hpp"
+#include "framework/services/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/talk_over_head.hpp"
+#include "screens/inventory/store_house.hpp"
 #include "story/action_cinema.hpp"
 #include "story/action_cinema_manager.hpp"
 #include "story/cinema_view.hpp"
+#include "story/speech_bubble.hpp"
 #include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
@@ -37,8 +44,10 @@ namespace {
 
 constexpr int kFirstWeapon = 33;
 constexpr int kBoatBagTask = 111;
-constexpr const char* kSpeechBubble = "Prefabs/talkOverHead";
 constexpr const char* kSecondOpeningFilm = "Prefabs/view/StartCinemaView2";
+constexpr float kGiftToastDelay = 0.35f;
+constexpr int kEventGift = 1;
+constexpr int kEventState = 2;
 
 const TaskData* taskOf(int id) {
   const auto* found = GameData::m_taskData.find(id);
@@ -316,12 +325,14 @@ void GameControl::executeTaskTrigger(TaskTrigger* trigger, bool displyrightnow) 
   int showId = -1;
   bool showNow = displyrightnow;
   engine::Ref<TaskTrigger> ref(trigger);
+  engine::Ref<TeammateData> companion(trigger->gameObject()->getComponent<TeammateData>());
   const std::vector<int> received = trigger->m_receivedTaskId;
   for (size_t i = 0; i < received.size(); ++i) {
     const int id = received[i];
     if (!PlayerData::checkTaskCanDeliver(id)) continue;
     completeTask(id);
     if (!ref) return;  // the hand-in took the trigger's map away
+    if (companion) companion->addLikabilityLevel();
     if (const TaskData* task = taskOf(id)) showId = task->m_finishedCinemaIdx;
     if (i < trigger->m_influenceObj.size())
       if (engine::GameObject* influenced = trigger->m_influenceObj[i].get()) influenced->setActive(true);
@@ -338,16 +349,84 @@ void GameControl::executeTaskTrigger(TaskTrigger* trigger, bool displyrightnow) 
     }
     break;
   }
-  if (showId == -1) showId = trigger->m_defaultCinemaId;
+  FrameListener choose;
+  if (showId == -1) {
+    showId = trigger->m_defaultCinemaId;
+    if (companion)
+      choose = [companion](int cid, int fid) {
+        if (companion) companion->OnFrameChoose(cid, fid);
+      };
+  }
   if (showId == -1) return;
   if (showNow) {
-    showCinema(showId);
+    showCinema(showId, {}, choose);
   } else if (hud) {
     engine::Ref<GameControl> self(this);
-    hud->addCinemaClickListener([self, showId] {
-      if (self) self->showCinema(showId);
+    hud->addCinemaClickListener([self, showId, choose] {
+      if (self) self->showCinema(showId, {}, choose);
     });
   }
+}
+
+namespace {
+
+TeammateData* companionOf(const engine::Ref<engine::GameObject>& chat) {
+  return chat ? chat->getComponent<TeammateData>() : nullptr;
+}
+
+}  // namespace
+
+void GameControl::talkToTeammate() {
+  AudioManager::playAudio("au_Click");
+  TeammateData* companion = companionOf(m_CurrChatTeamer);
+  if (!companion) return;
+  int cinema = companion->m_onTaskChatCinemaId;
+  if (TimeUnit::getSurviverDay() - companion->getLastGetRewaedDay() > 1)
+    cinema = companion->m_RewardChatCinemaId;
+  else if (!PlayerData::isTaskComplete(companion->m_beginTalkByTaskId) ||
+           PlayerData::isTaskComplete(companion->m_endTalkByTaskId))
+    cinema = companion->m_noRewardChatCinemaId;
+  engine::Ref<GameControl> self(this);
+  ShowTeamTalk(cinema, [self](int cid, int id) {
+    if (self) self->excuteTeamEvent(cid, id);
+  });
+}
+
+void GameControl::excuteTeamEvent(int, int id) {
+  TeammateData* companion = companionOf(m_CurrChatTeamer);
+  GameView* hud = m_gameView.get();
+  if (!companion) return;
+  if (id == kEventState) {
+    const int hp = companion->getCurHp();
+    const bool hurt = hp * 10 < companion->m_baseHp;
+    if (hurt || companion->getCurPower() <= 0) {
+      if (hud) hud->showTeamerState(hurt);
+    } else if (hud) {
+      hud->showDefaultToast("teammates carry successfully");
+    }
+    return;
+  }
+  if (id != kEventGift || companion->m_rewardItem.empty()) return;
+  const auto& gift = companion->m_rewardItem[static_cast<size_t>(
+      engine::random::range(0, static_cast<int>(companion->m_rewardItem.size()) - 1))];
+  playerMaterialManager::AddMaterial(gift.rewardMatIdx, gift.rewardMatNum);
+  const auto* record = GameData::m_materialData.find(gift.rewardMatIdx);
+  const std::string name = record ? (*record)->m_Name : std::to_string(gift.rewardMatIdx);
+  const std::string text = "\n获得" + name + "X" + std::to_string(gift.rewardMatNum) + "\n";
+  engine::Ref<GameView> view(hud);
+  engine::tween::wait(kGiftToastDelay).onComplete([view, text] {
+    if (view) view->showDefaultToastHeightWithText(text, 0);
+  });
+  companion->setLastGetRewardDay(TimeUnit::getSurviverDay());
+}
+
+void GameControl::ShowStoreHouse() {
+  auto* store = dynamic_cast<StoreHouse*>(vorn::UI::UIManager::LoadDialg(vorn::UI::ui_view_dialg_storehouse, nullptr));
+  if (store) {
+    store->m_isRole = false;
+    store->m_teamData = companionOf(m_CurrChatTeamer);
+  }
+  if (GameView* hud = m_gameView.get()) hud->CloseTeamerPancel();
 }
 
 CinemaView* GameControl::ShowTeamTalk(int id, std::function<void(int, int)> eventcallback) {
@@ -398,15 +477,9 @@ void GameControl::ActionCinemaFinished(ActionCinema* ac) {
 void GameControl::showPlayerOverHeadMsg(const std::string& msg, float time) {
   if (!m_isShowHeadTip || m_headTip) return;
   PlayerLogic* player = m_playerControl.get();
-  engine::GameObject* bubble = engine::instantiate(kSpeechBubble, player ? player->gameObject() : nullptr);
-  auto* talk = bubble ? bubble->getComponent<TalkOverHead>() : nullptr;
-  if (!talk) {
-    if (bubble) engine::destroy(bubble);
-    engine::log::error("showPlayerOverHeadMsg: no speech bubble template ", kSpeechBubble);
-    return;
-  }
-  m_headTip = bubble;
-  talk->showText(msg, time, true);
+  TalkOverHead* talk = speech_bubble::show(player ? player->gameObject() : nullptr, msg, time);
+  if (!talk) return;
+  m_headTip = talk->gameObject();
   m_isShowHeadTip = false;
   bindMethod("canShowHeadTip", [this] { canShowHeadTip(); });
   invoke("canShowHeadTip", time);

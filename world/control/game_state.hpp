@@ -1,7 +1,6 @@
 #pragma once
-// The states of play, and the kinds of the events the game controller hears: what a map
-// trigger announces with "DistanceEvent" ("type") and what a change of the player record
-// announces with "PlayerDataChanged" ("type").
+// The states of play, and the kinds of change of the player record that "PlayerDataChanged"
+// announces ("type"). The kinds of map trigger are the triggers' own (game_event_trigger.hpp).
 #include "world/triggers/game_event_trigger.hpp"
 
 enum Game_State {

@@ -12,5 +12,7 @@ void hideLight::onTriggerStay2D(engine::Collider2D& other) {
 }
 
 void hideLight::onTriggerExit2D(engine::Collider2D& other) {
+  // A zone unloaded with its map has not been left: the map change decides about the darkness.
+  if (gameObject()->isGoingWithParents()) return;
   if (other.gameObject()->compareTag("Player")) LightManager::resumeDarkEft();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/monster.hpp"
+#include "combat/monsters/monster.hpp"
 
 namespace {
 

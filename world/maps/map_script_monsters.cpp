@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/monster.hpp"
+#include "combat/monsters/monster.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/prefab.hpp"

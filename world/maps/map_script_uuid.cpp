@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "combat/monster.hpp"
+#include "combat/monsters/monster.hpp"
 #include "engine/core/game_object.hpp"
 #include "story/action_cinema.hpp"
 #include "world/collect/collect_area.hpp"

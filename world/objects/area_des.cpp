@@ -78,7 +78,9 @@ void areaDes::OnAtived() {
 bool areaDes::showBanner() {
   GameControl* control = GameControl::s_Instance();
   GameView* hud = control ? control->m_gameView.get() : nullptr;
-  if (!hud) return false;
+  // Behind the loading screen of a map change the banner would come and go unseen.
+  const engine::GameObject* loading = control ? control->m_loading.get() : nullptr;
+  if (!hud || (loading && loading->activeInHierarchy())) return false;
   engine::GameObject* container = hud->gameObject()->child(0);
   if (!container) {
     engine::log::error("areaDes: the HUD has no banner container; the banner of ", des_EN, " is not shown");
@@ -89,9 +91,12 @@ bool areaDes::showBanner() {
   const float y = kTopY - kStackStep * static_cast<float>(control->m_curTipNum);
   banner->transform().setLocalScale({1, 1});
   banner->transform().setLocalPosition({kEnterX, y});
-  if (engine::GameObject* name = banner->findChild("name"))
-    if (auto* text = name->getComponent<engine::ui::Text>())
-      text->setText(vorn::Global::m_curLanguage == vorn::res_Location_ch ? dec_CN : des_EN);
+  engine::GameObject* name = banner->findChild("name");
+  auto* text = name ? name->getComponent<engine::ui::Text>() : nullptr;
+  if (text)
+    text->setText(vorn::Global::m_curLanguage == vorn::res_Location_ch ? dec_CN : des_EN);
+  else
+    engine::log::error(kBannerPrefab, ": no text \"name\"; the banner of ", des_EN, " shows no name");
   ++control->m_curTipNum;
 
   engine::Ref<engine::GameObject> ref = banner;

@@ -1,8 +1,8 @@
 #pragma once
 // The name of an area, shown as a banner on the HUD the first time the player comes within
 // m_distance of it during this visit of the map. It measures its own distance every frame, also
-// while play is still loading; the banner itself waits until the HUD is there, so a player who
-// starts inside the area still sees it.
+// while play is still loading; the banner itself waits until the HUD is there and no loading
+// screen covers it, so a player who starts inside the area (or arrives in it) still sees it.
 #include <string>
 
 #include "engine/core/fields.hpp"
@@ -28,7 +28,7 @@ class areaDes : public RoleDiatnceWithFlagEvent {
   void update() override;
 
  private:
-  // Shows the banner once the HUD exists; false while it does not.
+  // Shows the banner once the HUD exists and no loading screen is up; false until then.
   bool showBanner();
   float distanceToPlayer();
 

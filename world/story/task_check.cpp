@@ -21,13 +21,7 @@ void TaskCheck::onDestroy() {
 }
 
 // Both edges send the same payload: leaving applies the check again, like entering.
-void TaskCheck::announce() {
-  BroadcastCenter::BoradCast(GameData::BROADCAST_DistanceEvent,
-                             vorn::DataBundle::getDefaultBundle()
-                                 ->setValue("active", true)
-                                 ->setValue("type", static_cast<int>(GameEvent_Trigger_TaskCheck))
-                                 ->setValue("TaskCheck", this));
-}
+void TaskCheck::announce() { sendDistanceEvent(distanceBundle()->setValue("active", true)->setValue("TaskCheck", this)); }
 
 void TaskCheck::OnAtived() {
   RoleDiatnceEvent::OnAtived();
@@ -40,7 +34,7 @@ void TaskCheck::OnDisActive() {
 }
 
 void TaskCheck::TaskChanged(const std::string&, vorn::DataBundle* bundle) {
-  if (gameObject()->isDestroyQueued()) return;
+  if (isRemoved() || gameObject()->isDestroyQueued()) return;
   const int completed = bundle ? bundle->getValue<int>("cmptidx", 0) : 0;
   for (int id : m_cmptTasks) {
     if (id != completed) continue;

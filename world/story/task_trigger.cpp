@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -29,7 +29,7 @@ std::string TaskTrigger::checkEntries() const {
 void TaskTrigger::start() {
   m_trigger = GameEvent_Trigger_task;
   if (m_mapLogic && !m_mapLogic->cheackTaskTriggerEnable(m_uuid)) {
-    engine::destroy(gameObject());
+    removeSelf();
     return;
   }
   // A trigger whose entries cannot be read would give or refuse tasks by chance: it stays out.
@@ -51,10 +51,7 @@ void TaskTrigger::onDestroy() {
 }
 
 void TaskTrigger::announce(bool active) {
-  BroadcastCenter::BoradCast(GameData::BROADCAST_DistanceEvent, vorn::DataBundle::getDefaultBundle()
-                                                                    ->setValue("active", active)
-                                                                    ->setValue("type", static_cast<int>(GameEvent_Trigger_task))
-                                                                    ->setValue("TaskTrigger", this));
+  sendDistanceEvent(distanceBundle()->setValue("active", active)->setValue("TaskTrigger", this));
 }
 
 void TaskTrigger::OnAtived() {
@@ -66,7 +63,7 @@ void TaskTrigger::OnDisActive() { announce(false); }
 
 void TaskTrigger::BroadcaseListener(const std::string&, vorn::DataBundle*) {
   // A trigger on its way out (destroyed inside this very delivery) re-arms nothing.
-  if (gameObject()->isDestroyQueued() || !enabled()) return;
+  if (isRemoved() || gameObject()->isDestroyQueued() || !enabled()) return;
   int idx = -1;
   for (int id : m_receivedTaskId) {
     const auto& side = PlayerData::m_curActivedNormalTaskIdx;

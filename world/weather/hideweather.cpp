@@ -30,6 +30,7 @@ void hideweather::onTriggerStay2D(engine::Collider2D& other) {
 }
 
 void hideweather::onTriggerExit2D(engine::Collider2D& other) {
-  if (!isPlayer(other) || onHomeMap()) return;
+  // A zone unloaded with its map has not been left: the map change decides about the weather.
+  if (!isPlayer(other) || onHomeMap() || gameObject()->isGoingWithParents()) return;
   if (WeatherManager* weather = WeatherManager::_Instance()) weather->isShowWeather(true);
 }

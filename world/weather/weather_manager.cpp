@@ -1,6 +1,6 @@
 #include "world/weather/weather_manager.hpp"
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"

@@ -72,3 +72,15 @@ TEST(Hierarchy, SiblingOrderCanBeChanged) {
   c->setAsFirstSibling();
   EXPECT_EQ(c->siblingIndex(), 0);
 }
+
+TEST(Hierarchy, AChildKnowsItGoesWithAParentQueuedForDestruction) {
+  Application app;
+  GameObject* map = createGameObject("map");
+  GameObject* zone = createGameObject("zone", map);
+  GameObject* other = createGameObject("other");
+  EXPECT_FALSE(zone->isGoingWithParents());
+  destroy(map);
+  EXPECT_TRUE(zone->isGoingWithParents());
+  EXPECT_FALSE(zone->isDestroyQueued());
+  EXPECT_FALSE(other->isGoingWithParents());
+}

@@ -43,5 +43,29 @@ TEST(OffscreenRenderer, WritesAPngWithTextAndAPlaceholderVisible) {
   std::filesystem::remove(file);
 }
 
+// Two rectangles meeting at a fractional edge, as the slices of a scaled nine-sliced image do,
+// leave no gap between them.
+TEST(OffscreenRenderer, RectanglesSharingAFractionalEdgeLeaveNoGap) {
+  auto r = SdlRenderer::createOffscreen();
+  ASSERT_TRUE(r);
+  const TextureId white = textures::find("ui/white");
+  ASSERT_NE(white, kNoTexture);
+  r->beginFrame(Color::black());
+  // Starts and widths with every kind of fraction, as scaled slices have them.
+  for (int i = 0; i < 10; ++i) {
+    const float start = 20.7f + 80.0f * static_cast<float>(i) + 0.09f * static_cast<float>(i);
+    const float width = 30.6f - 0.13f * static_cast<float>(i);
+    r->drawImage(white, QuadFrame::fromRect({start, 10.2f, width, 40.7f}), Color::white());
+    r->drawImage(white, QuadFrame::fromRect({start + width, 10.2f, 25.9f, 40.7f}), Color::white());
+  }
+  r->endFrame();
+  for (int i = 0; i < 10; ++i) {
+    const float start = 20.7f + 80.0f * static_cast<float>(i) + 0.09f * static_cast<float>(i);
+    const float edge = start + 30.6f - 0.13f * static_cast<float>(i);
+    for (int x = static_cast<int>(start) + 2; x < static_cast<int>(edge + 24); ++x)
+      EXPECT_EQ(r->pixelAt(x, 30), Color::white()) << "pair " << i << " x " << x;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -42,6 +42,25 @@ TEST_F(Layout, StretchedAnchorsFollowTheParent) {
   EXPECT_EQ(cornerRt->anchoredPosition(), (Vec2{-300, -150}));
 }
 
+// A rectangle follows the parent it has now: moved to another parent, or left by a parent's
+// rectangle destroyed and made again, it measures against the new one.
+TEST_F(Layout, StretchedChildFollowsItsCurrentParent) {
+  GameObject* root = canvas();
+  GameObject* small = box("Small", root, {0, 0}, {100, 50});
+  GameObject* large = box("Large", root, {0, 0}, {300, 150});
+  GameObject* inner = box("Inner", small, {0, 0}, {0, 0});
+  auto* rt = inner->getComponent<RectTransform>();
+  rt->setAnchors({0, 0}, {1, 1});
+  EXPECT_EQ(rt->size(), (Vec2{100, 50}));
+  inner->setParent(large, false);
+  EXPECT_EQ(rt->size(), (Vec2{300, 150}));
+  destroy(large->getComponent<RectTransform>());
+  step();
+  EXPECT_EQ(rt->size(), (Vec2{0, 0}));
+  large->addComponent<RectTransform>()->setSizeDelta({40, 30});
+  EXPECT_EQ(rt->size(), (Vec2{40, 30}));
+}
+
 TEST_F(Layout, VerticalGroupStacksChildrenWithPaddingAndSpacing) {
   GameObject* root = canvas();
   GameObject* list = box("List", root, {0, 0}, {200, 400});

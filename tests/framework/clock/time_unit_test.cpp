@@ -224,6 +224,29 @@ TEST(TimeUnitTexts, ClockTextsAndDerivedValues) {
   }
 }
 
+TEST(TimeUnitTexts, ThePlayersClockIsATwelveHourClock) {
+  struct Case {
+    int allTime;
+    int addNum;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, 0, "12:00 AM"},
+      {15 * 60, 0, "12:15 AM"},
+      {21000, 0, "5:50 AM"},
+      {11 * 3600 + 3540, 0, "11:59 AM"},
+      {12 * 3600 + 1800, 0, "12:30 PM"},
+      {13 * 3600 + 300, 0, "1:05 PM"},
+      {23 * 3600 + 3540, 0, "11:59 PM"},
+      {22 * 3600 + 2400, 3, "1:40 AM"},
+      {10 * 3600, 4, "2:00 PM"},
+  };
+  for (const auto& c : cases) {
+    TimeUnit::GameTime.AllTime = c.allTime;
+    EXPECT_EQ(TimeUnit::getClockForPlayer(c.addNum), c.text) << c.allTime << " + " << c.addNum;
+  }
+}
+
 TEST(TimeUnitTexts, PreviewTextsWrapOncePastMidnight) {
   struct Case {
     int allTime;

@@ -168,7 +168,21 @@ TEST_F(GameLoaderTest, SecondWakeDoesNotLoadAgain) {
   for (int i = 0; i < 5 && app.scene().routineCount() > 0; ++i) app.step(0.02f);
   EXPECT_NE(server.lastTarget().find("/FileServerTest/servlet/getServerTime?offsetMill="), std::string::npos);
   EXPECT_NE(server.lastTarget().find("&retFormet=YMD"), std::string::npos);
-  GameLoader::s_serverTimeHost = "http://127.0.0.1:8480";
+  GameLoader::s_serverTimeHost.clear();
+}
+
+TEST_F(GameLoaderTest, WithoutATimeServerNoDateIsAskedFor) {
+  ownPack();
+  GameLoader::s_serverTimeHost.clear();
+  engine::Application app;
+  auto* camera = engine::createGameObject("Main Camera")->addComponent<engine::Component>();
+  ASSERT_TRUE(GameLoader::onCameraWake(*camera));
+  EXPECT_EQ(app.scene().routineCount(), 0u);
+  for (int i = 0; i < 5; ++i) app.step(0.02f);
+  EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+  int told = 0;
+  for (const std::string& line : log.lines) told += line.find("no time server") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(told, 1);
 }
 
 TEST(GameLoaderOffset, LocalMinusUtc) {

@@ -43,7 +43,9 @@ TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
     app.step(0.02f);
     if (info->kind != ViewKind::Dialog) continue;
     const char* ownClose = ownCloseButton(type);
-    if (!ownClose) EXPECT_TRUE(view->m_tweenTransform) << info->name;
+    if (!ownClose) {
+      EXPECT_TRUE(view->m_tweenTransform) << info->name;
+    }
     engine::GameObject* close = BaseUI::Find(view->gameObject(), ownClose ? ownClose : "CloseButton", true);
     ASSERT_TRUE(close) << info->name;
     close->getComponent<engine::ui::Button>()->onClick.invoke();

@@ -2,7 +2,7 @@
 // back to the opener.
 #include <gtest/gtest.h>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "framework/ui/ui_manager.hpp"

@@ -15,7 +15,7 @@ namespace {
 
 struct Fault {
   const char* name;
-  const char* file;      // below the copy's root; "src/..." is the source tree
+  const char* file;  // below the copy's root; "src/..." is the source tree
   const char* content;
   const char* reported;  // a piece of the error line
 };
@@ -26,7 +26,8 @@ const Fault kFaults[] = {
      "Prefabs/view/Extra.prefab.json/components[1]/sprite: picture \"ui/none/here\" does not exist"},
     {"a layout naming an unknown component", "assets/Resources/Prefabs/view/Extra.prefab.json",
      R"({"name": "Extra", "components": [{"type": "RectTransfrom"}]})", "unknown component type"},
-    {"a layout that is not JSON", "assets/Resources/Prefabs/view/Extra.prefab.json", "{\"name\": ", "is not valid JSON"},
+    {"a layout that is not JSON", "assets/Resources/Prefabs/view/Extra.prefab.json",
+     "{\"name\": ", "is not valid JSON"},
     {"a skeleton event naming a missing sound", "assets/Resources/Spine/extra/extra.skel.json",
      R"({"name": "extra", "bones": [{"name": "root"}], "slots": [], "skins": {},
         "events": {"playsound": {"string": "au_NoSuchSound"}}, "animations": {}})",
@@ -35,11 +36,14 @@ const Fault kFaults[] = {
      R"({"name": "extra", "bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
         "skins": {"default": {"body": {"body": {"size": [10, 10]}}}}, "events": {}, "animations": {}})",
      "picture \"Spine/extra/body\" does not exist"},
-    {"a damaged film", "assets/Resources/Video/open_story.webm", "not a film at all", "Video/open_story: the film cannot be played"},
-    {"a sound that is no sound", "assets/Resources/audio/au_Click.ogg", "noise", "au_Click.ogg: is neither an Ogg nor a WAV sound"},
+    {"a damaged film", "assets/Resources/Video/open_story.webm", "not a film at all",
+     "Video/open_story: the film cannot be played"},
+    {"a sound that is no sound", "assets/Resources/audio/au_Click.ogg", "noise",
+     "au_Click.ogg: is neither an Ogg nor a WAV sound"},
     {"code naming a missing picture", "src/story/extra.cpp", "const char* kIcon = \"ui/none/there\";\n",
      "story/extra.cpp:1: picture \"ui/none/there\" does not exist"},
-    {"code playing a missing tune", "src/world/extra.cpp", "void f() { AudioManager::playMusic(player, \"no_tune\"); }\n",
+    {"code playing a missing tune", "src/world/extra.cpp",
+     "void f() { AudioManager::playMusic(player, \"no_tune\"); }\n",
      "world/extra.cpp:1: sound \"audio/no_tune\" does not exist"},
 };
 
@@ -86,8 +90,10 @@ TEST_F(CheckContentTool, EachFaultIsReportedWhereItIs) {
     EXPECT_NE(out.find(fault.reported), std::string::npos) << fault.name << "\n" << out;
     EXPECT_EQ(clean.find(fault.reported), std::string::npos) << fault.name;
 
-    if (existed) fs::copy_file(kept, file, fs::copy_options::overwrite_existing);
-    else fs::remove(file);
+    if (existed)
+      fs::copy_file(kept, file, fs::copy_options::overwrite_existing);
+    else
+      fs::remove(file);
   }
   std::string again;
   EXPECT_EQ(run(again), cleanStatus);
@@ -95,7 +101,7 @@ TEST_F(CheckContentTool, EachFaultIsReportedWhereItIs) {
 
 TEST_F(CheckContentTool, AnExampleInACommentNamesNothing) {
   std::ofstream(root_ / "src/story/extra.cpp") << "// e.g. \"ui/none/example\"\n/* \"Prefabs/none\" */\n"
-                                                     "const char* url = \"http://a/b\"; // \"ui/none/after\"\n";
+                                                  "const char* url = \"http://a/b\"; // \"ui/none/after\"\n";
   std::string out;
   run(out);
   EXPECT_EQ(out.find("ui/none"), std::string::npos) << out;

@@ -1,9 +1,11 @@
 #include "tests/world/collect/collect_fixture.hpp"
 
+#include "engine/core/prefab.hpp"
+
 #include <fstream>
 #include <sstream>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
@@ -52,12 +54,11 @@ void dispatch(const std::string&, vorn::DataBundle* bundle) {
 
 }  // namespace
 
-Character& character() {
-  static Character c;
-  return c;
+void setHome(bool home) {
+  g_home = home;
+  // The controller's home rule reads the name of the current map.
+  if (GameControl* control = GameControl::s_Instance()) control->m_curMap = home ? "CaveOut" : "Seaside_01";
 }
-
-void setHome(bool home) { g_home = home; }
 
 bool home() { return g_home; }
 
@@ -72,7 +73,6 @@ void CollectTest::SetUp() {
   PlayerData::resetRecord();
   PlayerData::m_bagData.Slots(10);
   playerMaterialManager::reset();
-  character() = Character{};
   g_home = false;
   engine::random::seed(7);
   engine::wall_clock::setShift(0);
@@ -87,9 +87,11 @@ void CollectTest::SetUp() {
   engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
   clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
   control = engine::createGameObject("control")->addComponent<GameControl>();
-  GameControl::s_Instance(control);  // the controller's own wake step is the control code's
+  control->m_curMap = "Seaside_01";
   control->m_gameView = engine::createGameObject("hud")->addComponent<GameView>();
-  control->m_playerControl = engine::createGameObject("role")->addComponent<PlayerLogic>();
+  // The game's own player character: the rules read its legs, fishing plays its body.
+  engine::GameObject* role = engine::instantiate("Prefabs/role");
+  control->m_playerControl = role ? role->getComponent<PlayerLogic>() : nullptr;
   MapScript::clearCachedMapData();  // each test is a fresh process as far as map states go
   map = engine::createGameObject("map")->addComponent<MapScript>();
   map->m_PlayerRole = control->m_playerControl->gameObject();

@@ -19,13 +19,6 @@ class MapScript;
 
 namespace collect_test {
 
-struct Character {
-  bool running = false;
-  std::vector<std::string> animations;
-  std::vector<int> cured;
-  int standbys = 0;
-};
-Character& character();
 void setHome(bool home);
 bool home();
 

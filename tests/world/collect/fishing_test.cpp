@@ -4,12 +4,14 @@
 
 #include <set>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "player/weapon.hpp"
 #include "tests/world/collect/collect_fixture.hpp"
+#include "combat/player/player_logic.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "world/collect/collect_area.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
@@ -58,7 +60,7 @@ TEST_F(FishingTest, ReelingInAtFiveAndAHalfSecondsCatchesAFish) {
   control->CollectBtnSelected();
   seconds(5.5f);
   control->startFishing();  // the fishing button: reel in
-  EXPECT_EQ(character().animations.back(), "A_FishingRetract");
+  EXPECT_EQ(control->m_playerControl->m_bodyAnimation->state().currentName(0), "A_FishingRetract");
   reeledIn();
   EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(kRawFish), 1);
 }

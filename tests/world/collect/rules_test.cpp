@@ -7,14 +7,20 @@
 #include "framework/clock/time_unit.hpp"
 #include "player/player_data.hpp"
 #include "tests/world/collect/collect_fixture.hpp"
+#include "combat/player/player_logic.hpp"
 #include "world/control/game_control.hpp"
 
 namespace collect_test {
 namespace {
 
 TEST_F(CollectTest, RunningOnOneStaminaForSixTenthsOfASecondLeavesNone) {
+  frames(1, 0.01f);  // the character starts
   control->m_naili = 1;
-  character().running = true;
+  // The move stick held over with running chosen.
+  PlayerLogic* role = control->m_playerControl.get();
+  role->setPlayerMoveState(PlayerMoveState_run);
+  role->MoveStivkActive();
+  role->onStickDrag({1, 0});
   frames(1, 0.6f);
   EXPECT_EQ(control->m_naili, 0);
   EXPECT_EQ(control->m_nailiTimer, 0);

@@ -5,6 +5,8 @@
 #include "player/player_material_manager.hpp"
 #include "player/weapon.hpp"
 #include "tests/world/collect/collect_fixture.hpp"
+#include "combat/debuff/debuff_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "world/control/game_control.hpp"
 
 namespace collect_test {
@@ -95,10 +97,18 @@ TEST_F(CollectTest, AWeaponThatBreaksInAFightGivesItsLoadedShotsBack) {
 }
 
 TEST_F(CollectTest, FoodEndsTheDebuffsItsListMarks) {
-  // Bandages (60) cure bleeding.
+  PlayerLogic* role = control->m_playerControl.get();
+  role->addDebuf(30, 1, Debuff_type_liuxue);
+  role->addDebuf(30, 1, Debuff_type_du);
+  frames(1, 0.1f);
+  // Bandages (60) cure bleeding; berries cure nothing.
   control->onPlayerUseHerb(60);
   control->onPlayerUseFood(kBerries);
-  EXPECT_EQ(character().cured, (std::vector<int>{4}));
+  frames(2, 0.1f);
+  std::vector<int> left;
+  for (DebuffLogic* d : role->gameObject()->getComponents<DebuffLogic>())
+    left.push_back(d->BuffType());
+  EXPECT_EQ(left, (std::vector<int>{Debuff_type_du}));
 }
 
 }  // namespace

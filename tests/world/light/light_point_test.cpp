@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/player/player_logic.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/frame_drawing.hpp"
@@ -14,8 +15,10 @@
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
+#include "world/control/game_control.hpp"
 #include "world/light/dark_effect.hpp"
 #include "world/light/light_manager.hpp"
+#include "world/light/player_light.hpp"
 
 namespace {
 
@@ -110,6 +113,32 @@ TEST_F(LightPointTest, TenLitPointsMakeNineHolesAndAPointSwitchedOffFreesItsSlot
   leave(points[9]);
   enter(points[9]);
   EXPECT_TRUE(LightManager::haseContain(points[9]->gameObject()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LightPointTest, ThePlayersLightFollowsThePlayerAndComesBackWhenTheDarknessReopens) {
+  auto* control = engine::createGameObject("GameControl")->addComponent<GameControl>();
+  engine::createGameObject("lantern")->addComponent<PlayerLight>();
+  app.step(0.02f);
+  EXPECT_TRUE(dark->_items.empty());  // no player yet
+  engine::GameObject* player = engine::createGameObject("role");
+  control->m_playerControl = player->addComponent<PlayerLogic>();
+  app.step(0.02f);
+  ASSERT_EQ(dark->_items.size(), 1u);
+  EXPECT_EQ(dark->_items[0].radius, 130);
+  app.step(0.02f);
+  EXPECT_EQ(dark->_items.size(), 1u);  // one hole, not one a frame
+
+  LightManager::closeDarekEft();  // indoors: the lights listed stay, none is added
+  LightManager::clearByteach();
+  app.step(0.02f);
+  EXPECT_TRUE(dark->_items.empty());
+  LightManager::resumeDarkEft();
+  app.step(0.02f);
+  EXPECT_TRUE(LightManager::haseContain(player));
 }
 
 }  // namespace

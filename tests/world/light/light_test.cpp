@@ -165,6 +165,15 @@ TEST_F(LightTest, AHideLightZoneClearsTheNightAtOnceAndLeavingItBringsItBackAtOn
   zone->onTriggerExit2D(*body);
   EXPECT_FALSE(LightManager::isCloseEft);
   EXPECT_FLOAT_EQ(alpha(), 190.0f / 255);
+
+  // Unloaded with its map while the player stands in it, the zone has not been left: whatever
+  // the map change decided stays.
+  engine::GameObject* map = engine::createGameObject("CaveMap");
+  auto* inner = engine::createGameObject("den", map)->addComponent<hideLight>();
+  inner->onTriggerStay2D(*body);
+  engine::destroy(map);
+  inner->onTriggerExit2D(*body);
+  EXPECT_TRUE(LightManager::isCloseEft);
 }
 
 TEST_F(LightTest, WithoutAPassEveryOperationDoesNothing) {

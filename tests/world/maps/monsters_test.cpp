@@ -2,7 +2,7 @@
 // corpses and loot, and the nearest one in sight.
 #include <gtest/gtest.h>
 
-#include "combat/monster.hpp"
+#include "combat/monsters/monster.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/physics_layers.hpp"

@@ -112,6 +112,7 @@ TEST_F(TriggerKinds, CinemaTriggerIsUsedUpOnceItsCinemaOpensUnlessItRepeats) {
       c.m_uuid = repeat ? 12 : 11;
       c.m_cinemaIdx = 5;
       c.m_isRepeat = repeat;
+      c.m_directDisplay = false;  // the game controller only offers the HUD's button: the test plays it
     });
     enter();
     const auto sent = ofType(GameEvent_Trigger_cinema);

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/prefab.hpp"

@@ -113,6 +113,15 @@ TEST_F(WeatherManagerTest, AHideZoneHidesThePictureForThePlayerAndShowsItAgainUn
     zone->onTriggerExit2D(*body);
     EXPECT_EQ(picture->activeSelf(), c.shownAfterLeaving) << c.map;
   }
+
+  // A zone unloaded with its map has not been left: the map change decides.
+  GameControl::s_Instance()->m_curMap = "Jungle_07";
+  engine::GameObject* map = engine::createGameObject("Jungle_07");
+  auto* cave = engine::createGameObject("cave", map)->addComponent<hideweather>();
+  cave->onTriggerStay2D(*body);
+  engine::destroy(map);
+  cave->onTriggerExit2D(*body);
+  EXPECT_FALSE(picture->activeSelf());
 }
 
 TEST_F(WeatherManagerTest, RainAndFogLoopTheirMusicWhileThePictureShows) {
