@@ -49,7 +49,7 @@ void loadMap(Context& ctx) {
 void spawn(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 3) return ctx.fail("usage: spawn PREFAB X Y");
-  auto v = numbers(ctx, 1, 2);
+  auto v = ctx.numbers(1, 2);
   if (v.empty()) return;
   GameObject* o = instantiate(words[0]);
   if (!o) return ctx.fail("prefab '" + words[0] + "' could not be made");
