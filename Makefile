@@ -29,4 +29,4 @@ clean:
 	rm -rf $(BUILD)
 
 fuzz: configure
-	@bash scripts/fuzz.sh $(BUILD)
+	@JOBS=$(JOBS) bash scripts/fuzz.sh $(BUILD)

@@ -176,7 +176,9 @@ class PlayerData {
   static void removeStorehouseToBagData();
 
   // The player file of the slot in use. saveToFile is false (and logged) when the file or the
-  // preferences could not be written; the previous save then stays as it was. loadFromFile is
+  // preferences could not be written; the previous save then stays as it was, and a player
+  // file that cannot be written stops the save before the companions and the preferences that
+  // belong with it. loadFromFile is
   // false when the slot's file is damaged: nothing is changed then and play must not start from
   // that slot; a missing or header-only file gives a new player.
   static bool saveToFile();
@@ -191,7 +193,6 @@ class PlayerData {
 
  private:
   static void startNewPlayer();
-  static std::string checkLoadable(const PlayerSaveFile& file);
   // Takes the file's lists over.
   static void applyLoaded(PlayerSaveFile&& file);
   static void giveTask(bool isMain, int taskIdx, std::vector<int>& chain);

@@ -17,7 +17,6 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "player/player_save_file.hpp"
-#include "player/repeated_ids.hpp"
 #include "player/save_names.hpp"
 #include "framework/clock/time_unit.hpp"
 
@@ -163,16 +162,20 @@ bool PlayerData::saveToFile() {
   const PlayerSaveFile file = buildSaveFile();
   BinaryFileWriter writer = FileUtils::CreateFileWithBinary(savePath());
   file.write(writer);
-  bool saved = writer.close();
-  if (!saved) engine::log::error("the game could not be saved to ", savePath());
-  if (!file.progress) return saved;
+  if (!writer.close()) {
+    // The companions and the sign-in state go with this file: written without it, they would
+    // describe goods and rewards the slot's player file does not have.
+    engine::log::error("the game could not be saved to ", savePath());
+    return false;
+  }
+  if (!file.progress) return true;
   world_links::links().saveTeammates();
   Global::writeDailySignPreferences();
   if (!engine::preferences::save()) {
     engine::log::error("the preferences could not be written with the save");
-    saved = false;
+    return false;
   }
-  return saved;
+  return true;
 }
 
 void PlayerData::startNewPlayer() {
@@ -194,7 +197,7 @@ bool PlayerData::loadFromFile() {
   }
   std::string problem;
   std::optional<PlayerSaveFile> file = PlayerSaveFile::read(*reader, problem);
-  if (file) problem = checkLoadable(*file);
+  if (file) problem = file->loadError();
   if (!problem.empty()) {
     engine::log::error("the player file ", path, " is damaged: ", problem, "; the slot is left as it is");
     return false;
@@ -208,24 +211,6 @@ bool PlayerData::loadFromFile() {
   }
   applyLoaded(std::move(*file));
   return true;
-}
-
-std::string PlayerData::checkLoadable(const PlayerSaveFile& file) {
-  if (!file.progress) return "";
-  const auto& g = *file.progress;
-  // Instance ids must be unique: stacks carried in the bag join the storehouse stacks, but
-  // pieces keep their ids and would replace what already has them.
-  std::vector<int32_t> ids;
-  ids.reserve(g.m_allMaterials.size() + g.m_normalGoods.size());
-  const std::vector<SavedItem> none;
-  for (const auto* items : {&g.m_allMaterials, &g.m_normalGoods, file.m_taskGoods ? &*file.m_taskGoods : &none}) {
-    for (const SavedItem& it : *items) {
-      if (it.m_num < 0) return "item " + std::to_string(it.m_idx) + " has a negative count";
-      if (items == &g.m_allMaterials || it.m_curAttr) ids.push_back(it.m_idx);
-    }
-  }
-  if (const auto twice = repeated_ids::smallest(ids)) return "instance id " + std::to_string(*twice) + " is used twice";
-  return "";
 }
 
 void PlayerData::applyLoaded(PlayerSaveFile&& file) {

@@ -7,6 +7,7 @@
 #include "framework/services/binary_file_writer.hpp"
 #include "player/data_id_memo.hpp"
 #include "player/piece.hpp"
+#include "player/repeated_ids.hpp"
 #include "player/save_reading.hpp"
 
 bool SavedItem::operator==(const SavedItem& o) const {
@@ -284,6 +285,24 @@ std::string PlayerSaveFile::shapeError() const {
   for (size_t i = 0; progress && i < std::size(kSlotArrays); ++i)
     if (((*progress).*kSlotArrays[i].values).size() > kSlotArrayLimits[i])
       return std::string(kSlotArrays[i].name) + " hold more than " + std::to_string(kSlotArrayLimits[i]) + " entries";
+  return "";
+}
+
+std::string PlayerSaveFile::loadError() const {
+  if (!progress) return "";
+  const Progress& g = *progress;
+  // Instance ids must be unique: stacks carried in the bag join the storehouse stacks, but
+  // pieces keep their ids and would replace what already has them.
+  std::vector<int32_t> ids;
+  ids.reserve(g.m_allMaterials.size() + g.m_normalGoods.size());
+  const std::vector<SavedItem> none;
+  for (const auto* items : {&g.m_allMaterials, &g.m_normalGoods, m_taskGoods ? &*m_taskGoods : &none}) {
+    for (const SavedItem& it : *items) {
+      if (it.m_num < 0) return "item " + std::to_string(it.m_idx) + " has a negative count";
+      if (items == &g.m_allMaterials || it.m_curAttr) ids.push_back(it.m_idx);
+    }
+  }
+  if (const auto twice = repeated_ids::smallest(ids)) return "instance id " + std::to_string(*twice) + " is used twice";
   return "";
 }
 

@@ -104,6 +104,9 @@ struct PlayerSaveFile {
   // The error when the optional blocks are not a prefix of A to I, or a header-only file has
   // blocks; "" when the file can be written.
   std::string shapeError() const;
+  // Why a file that reads cannot become a player record (a negative count, an instance id
+  // used twice); "" when it can.
+  std::string loadError() const;
   // Writes every field present, in file order.
   void write(BinaryFileWriter& writer) const;
 

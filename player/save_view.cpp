@@ -12,6 +12,7 @@
 #include "framework/services/file_utils.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
+#include "player/save_head.hpp"
 
 using vorn::Global;
 using vorn::UI::UIManager;
@@ -29,28 +30,6 @@ void show(engine::GameObject* parent, const char* child, bool visible) {
 void write(engine::GameObject* parent, const char* child, const std::string& text) {
   engine::GameObject* go = parent->findChild(child);
   if (auto* label = go ? go->getComponent<engine::ui::Text>() : nullptr) label->setText(text);
-}
-
-// What the slot screen shows of a player file: the save time and, when the file goes on, the
-// day count. A file too short for its save time (a write cut off before saves were atomic) is
-// shown as damaged.
-struct SlotHead {
-  bool readable = false;
-  std::string saveTime;
-  std::optional<int32_t> day;
-};
-
-SlotHead readHead(const std::string& file) {
-  SlotHead head;
-  std::optional<BinaryFileReader> reader = FileUtils::getFileStream(file);
-  if (!reader) return head;
-  head.saveTime = reader->readString();
-  head.readable = !reader->failed();
-  if (head.readable && reader->hasMore()) {
-    const int32_t day = reader->readInt32();
-    if (!reader->failed()) head.day = day;
-  }
-  return head;
 }
 
 }  // namespace
@@ -99,7 +78,7 @@ void SaveView::drawSlot(int i) {
     button->onClick.addListener([this, i] { clickEmpty(i); });
     return;
   }
-  const SlotHead head = readHead(slotFile(i));
+  const SaveHead head = SaveHead::readFile(slotFile(i));
   write(go, "lastTime", head.readable ? head.saveTime : (chinese() ? "存档已损坏" : "Damaged save"));
   const char* days = chinese() ? "生存天数:" : "Survive Days:";
   write(go, "GameTime", head.day ? days + std::to_string(*head.day) : std::string(days) + " 1");

@@ -254,7 +254,7 @@ def quick_use():
                  [node("icon", [rect((0, 2), (42, 42)), image(raycast=False, preserveAspect=True)],
                        [node("Text", [rect((14, -18), (40, 16)), text("", 13, style="Bold", align="MiddleRight")])])])
             for k in range(10)]
-    select = node("select", [rect((0, 44), (132, 310), BOTTOM, (0.5, 0))],
+    select = node("select", [rect((22, 22), (132, 310), TOP, (0.5, 0))],  # clear of the move stick
                   [node("content", [rect((0, 0), (132, 310), BOTTOM, (0.5, 0)),
                                     {"type": "GridLayoutGroup", "cellSize": [62, 58], "spacing": [4, 4],
                                      "startCorner": "LowerLeft", "constraint": "FixedColumnCount", "constraintCount": 2,
@@ -363,7 +363,7 @@ def died_panel():
             node("skull", [rect((0, 74), (72, 72)), image("ui/hud/icon_skull", raycast=False)]),
             node("title", [rect((0, 14), (380, 36)), text("You were killed!", 28, "#F4C8B0", key="key_nibeishasile",
                                                           style="Bold")]),
-            node("hint", [rect((0, -22), (380, 24)), text("Your things wait in the storehouse.", 15, "#D8B8A0")]),
+            node("hint", [rect((0, -22), (380, 24)), text("You will wake up at your base.", 15, "#D8B8A0")]),
             panel_text_button("btn_return", "Return to base", (0, -78), (220, 54), key="key_fanhuijidi"),
         ], active=False),
     ]

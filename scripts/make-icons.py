@@ -182,6 +182,46 @@ def iron_ore(s):
         s.line([a, b], P.RUST, 3)
 
 
+def pelt(s):
+    leather(s)
+    s.fill(smooth([(16, 20), (26, 22), (32, 16), (40, 22), (48, 20), (46, 32), (48, 44), (38, 42), (32, 48), (26, 42),
+                   (16, 44), (18, 32)], tension=0.4), "#9a9ea6")
+    for x in (22, 30, 38, 44):
+        s.line([(x, 24), (x - 3, 40)], "#6c7078", 1.2, opacity=0.8)
+
+
+def pouch(s):
+    s.shadow(32, 56, 18, 3)
+    s.lit(smooth([(16, 52), (14, 34), (22, 24), (42, 24), (50, 34), (48, 52)], tension=0.4), P.LEATHER, offset=(3, 2))
+    s.stroke([(22, 24), (42, 24)], P.BARK, 3)
+    coin(s, 42, 16, 6)
+    coin(s, 50, 22, 5)
+
+
+def gland(s):
+    s.shadow(32, 55, 18, 3)
+    s.lit(smooth([(14, 40), (18, 24), (32, 16), (46, 22), (52, 38), (40, 52), (24, 52)], tension=0.5), "#8aa870",
+          offset=(3, 3))
+    for x, y, r in ((26, 30, 4), (38, 28, 3), (34, 42, 5)):
+        s.fill(circle(x, y, r), P.POISON, opacity=0.8)
+    drop(s, 50, 50, 3, P.POISON)
+
+
+def silk(s):
+    s.shadow(32, 55, 18, 3)
+    s.lit(ellipse(32, 36, 17, 15), "#eeeae2", offset=(2, 2))
+    for k in range(5):
+        s.line([(16, 28 + k * 4), (48, 24 + k * 5)], "#c9c0ae", 1, opacity=0.9)
+    s.line([(40, 22), (46, 8), (54, 4)], "#eeeae2", 1.2, curve=True)
+
+
+def badge(s):
+    s.shadow(32, 56, 16, 3)
+    s.stroke([(22, 8), (32, 22), (42, 8)], P.RED, 5)
+    s.lit(star(32, 38, 18, 9, points=6), P.IRON, offset=(2, 2))
+    s.lit(circle(32, 38, 8), P.GOLD, offset=(1, 1))
+
+
 def meat(colour):
     def draw(s):
         s.shadow(32, 54, 22, 4)
@@ -858,6 +898,8 @@ ITEMS = {
     241: pass_card, 285: radio_part, 71: boat_key,
     # Collecting, fishing and trading.
     300: pickaxe, 301: iron_ore, 302: lambda s: fish(s, body="#d8a8a0"),
+    # What monsters and the boss leave behind.
+    350: pelt, 351: pouch, 352: gland, 353: silk, 354: badge,
 }
 
 

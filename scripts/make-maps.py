@@ -13,6 +13,12 @@ Output, under assets/Resources:
     Maps/tilesets/<theme>.tsj, .png     the terrain tiles of each theme
     Maps/props.tsj, Maps/props/*.png    the props (trees, rocks, crates...) of every theme
     Maps/minimap/<Map>.png              the map's picture for the map screens (MapScript.m_minMapSprite)
+    Maps/markers/*.png                  the pictures of the prefabs below
+    Prefabs/taskTipInMap.prefab.json    the marker over an object an active task points at
+    Prefabs/map/objects/*.prefab.json   prefabs object files may place: "rest_spot" (shows the HUD's
+                                        rest button and a marker near a bed) and "workbench_mechanics",
+                                        "_sewing", "_chemistry", "_cooking" (a WorkBenchTrigger with its
+                                        pointer icon; the cooking bench with its "Fire")
 
 World units: one tile of the ground is one world unit (96 pixels of the pictures). The map's centre
 is the world origin: x grows to the right, y upwards. A map W cells wide and H cells high reaches
@@ -39,7 +45,7 @@ map.json: the map's own settings:
       ],
       "spots": {"teammate_p0": [5, 6]},       named points (objects of the layer "spots"), as cells
       "seed": 3,                              varies the tiles chosen and the props' small offsets
-      "navCellSize": 0.1                      optional: the cell of the walkable grid (NavSurface.cellSize)
+      "navCellSize": 0.2                      optional: the cell of the walkable grid (NavSurface.cellSize)
     }
 An exit's "label" is the next map's display name (changeMap.m_nextMapName), "unlock" its
 isAddUnlockMap, "task" its m_completeTaskIdx, "switch" its m_showEntranceSwitch, "look" its
@@ -75,7 +81,8 @@ the file. The generator never changes them.
         {"name": "berry_patch", "class": "collectPawn", "at": [4, 2], "properties": {...}, "objects": [...]}
       ]
     }
-Without "radius", "size" or "points" an object is a point. Lists are stored as JSON text, which
+Without "radius", "size" or "points" an object is a point. A prop of the ground grid in the cell
+an object stands on is left out, so an object never stands inside a tree or a rock. Lists are stored as JSON text, which
 the loader reads back as lists. The loader's own properties work on objects and layers too:
 "tag", "layer" (a physics layer), "collider" / "trigger" (the shape becomes a solid or trigger
 collider), "navObstacle" (cut out of the walkable ground), "sortingLayer", "sortingOrder",
@@ -105,7 +112,7 @@ RESOURCES = os.path.join("assets", "Resources")
 MAPS_OUT = os.path.join(RESOURCES, "Prefabs", "map")
 ART_OUT = os.path.join(RESOURCES, "Maps")
 TRANSITION_VARIANTS = 2
-NAV_CELL = 0.15
+NAV_CELL = 0.2
 
 # Classes whose objects carry an id of the map's saved state, in numbering order; the first
 # three decide alone for an object that carries them (MapScript.setUUID).
@@ -164,7 +171,8 @@ class Sheet:
             x = (n % self.columns) * self.cell + TR.PAD
             y = (n // self.columns) * self.cell + TR.PAD
             clip = ids()
-            inner = TR.full_tile(look, UNIT, rng, ids) if mask == 15 else TR.transition_tile(look, mask, UNIT, rng, ids)
+            edge_rng = svg.seeded(self.theme.name, "edge", mask, variant)
+            inner = TR.full_tile(look, UNIT, rng, ids) if mask == 15 else TR.transition_tile(look, mask, UNIT, rng, ids, edge_rng)
             body.append('<clipPath id="%s"><rect x="%d" y="%d" width="%d" height="%d"/></clipPath>' %
                         (clip, -TR.PAD, -TR.PAD, self.cell, self.cell))
             body.append('<g transform="translate(%d %d)"><g clip-path="url(#%s)">%s</g></g>' % (x, y, clip, inner))
@@ -311,7 +319,7 @@ class Map:
                 for c in range(self.width + 1):
                     corners = (self.layer_at(c - 1, r - 1), self.layer_at(c, r - 1), self.layer_at(c, r), self.layer_at(c - 1, r))
                     mask = sum(bit for bit, at in zip(TR.CORNER_BITS, corners) if self.covers(at, k))
-                    data.append(self.sheet.gid(first, k, mask, self.variant("t", k, c, r)) if mask else 0)
+                    data.append(self.sheet.gid(first, k, mask, self.variant("t", c, r)) if mask else 0)
             if any(data):
                 out.append(tiled.tile_layer(self.ids, self.theme.layers[k].look.name, self.width + 1, self.height + 1, data,
                                             {"sortingLayer": "map", "sortingOrder": k}, offset=(-UNIT / 2, -UNIT / 2)))
@@ -348,16 +356,29 @@ class Map:
         return {"id": oid, "name": name, "gid": self.props_first + tid, "x": px - w / 2, "y": py + h / 2, "width": w,
                 "height": h, "rotation": 0, "visible": True}
 
+    def occupied_cells(self):
+        """The cells the objects of the object files stand on."""
+        cells = set()
+        for f in self.concern_files():
+            with open(os.path.join(self.folder, f)) as fh:
+                spec = json.load(fh)
+            for o in spec.get("objects", []) + [m for g in spec.get("groups", []) for m in g.get("objects", [])]:
+                if "cell" in o or "at" in o:
+                    x, y = self.position(o, f)
+                    cells.add((int(x + self.width / 2), int(self.height / 2 - y)))
+        return cells
+
     def grid_props(self):
         standing, lying, obstacles = [], [], []
+        occupied = self.occupied_cells()
         for r in range(self.height):
             for c in range(self.width):
                 ch = self.grid[r][c]
-                if self.theme.layer_of(ch) is not None:
+                if self.theme.layer_of(ch) is not None or (c, r) in occupied:
                     continue
-                name = self.theme.props[ch]
-                p = P.CATALOGUE[name]
                 rng = svg.seeded(self.name, self.seed, "prop", c, r)
+                name = self.theme.prop_for(ch, rng.randrange(1000))
+                p = P.CATALOGUE[name]
                 x, y = self.cell_centre(c, r)
                 if not p.lying and name not in ("crate", "barrel", "chest", "bed", "table", "shelf", "locker", "mast", "bollard"):
                     x += rng.uniform(-0.18, 0.18)
@@ -370,7 +391,27 @@ class Map:
                         obstacles.append(self.shaped("%s foot" % label, x, y, "", "ellipse", 2 * a, 2 * b))
                     else:
                         obstacles.append(self.shaped("%s foot" % label, x, y, "", "rect", a, b))
+        self.scatter(standing, lying)
         return standing, lying, obstacles
+
+    def near_water(self, c, r):
+        return any(self.theme.layers[self.layer_at(c + dc, r + dr)].blocks == "water" for dc in (-1, 0, 1) for dr in (-1, 0, 1))
+
+    def scatter(self, standing, lying):
+        """Strews the theme's small things over open ground: tufts, shells, leaves, pebbles."""
+        for r in range(self.height):
+            for c in range(self.width):
+                if self.theme.layer_of(self.grid[r][c]) is None or self.theme.layers[self.cells[r][c]].blocks:
+                    continue
+                rng = svg.seeded(self.name, self.seed, "scatter", c, r)
+                for name, share, layer, by_water in self.theme.scatter:
+                    if self.cells[r][c] != layer or (by_water and not self.near_water(c, r)) or rng.random() >= share:
+                        continue
+                    x, y = self.cell_centre(c, r)
+                    x, y = x + rng.uniform(-0.3, 0.3), y + rng.uniform(-0.3, 0.3)
+                    label = "%s %d,%d" % (name, c, r)
+                    (lying if P.CATALOGUE[name].lying else standing).append(self.tile_object(label, name, x, y))
+                    break
 
     def blocked_rects(self, kind):
         """The cells of walls or water, merged into rectangles row by row and then downwards."""
@@ -632,7 +673,7 @@ class Map:
             for c in range(self.width):
                 ch = self.grid[r][c]
                 if self.theme.layer_of(ch) is None:
-                    p = P.CATALOGUE[self.theme.props[ch]]
+                    p = P.CATALOGUE[self.theme.prop_for(ch, 0)]
                     if not p.lying:
                         big = p.height > 2
                         colour = (70, 100, 66) if big else (120, 116, 108)
@@ -647,12 +688,50 @@ class Map:
         svg.render(svg.document(w, h, "".join(body)), os.path.join(ART_OUT, "minimap", self.name + ".png"))
 
 
+# ---- the map's own prefabs ---------------------------------------------------------------------------
+
+BENCHES = ["mechanics", "sewing", "chemistry", "cooking"]
+
+
+def sprite(path, layer, order=0):
+    return {"type": "SpriteRenderer", "sprite": path, "sortingLayer": layer, "sortingOrder": order, "pixelsPerUnit": float(UNIT)}
+
+
+def write_prefabs():
+    """The markers' pictures and the prefabs the maps place: the task-tip marker, the rest spot by
+    a bed, and the four workbenches (their pictures are the workbench data's, drawn at 96 pixels
+    a unit; the pointer icon shows the level-0 picture of the screens)."""
+    folder = os.path.join(ART_OUT, "markers")
+    for name, p in P.MARKERS.items():
+        svg.render(p.svg(UNIT, 0), os.path.join(folder, name + ".png"))
+    prefabs = os.path.join(RESOURCES, "Prefabs")
+    tiled.write_json(os.path.join(prefabs, "taskTipInMap.prefab.json"),
+                     {"name": "taskTipInMap", "components": [sprite("Maps/markers/task_tip", "top")]})
+    objects = os.path.join(MAPS_OUT, "objects")
+    os.makedirs(objects, exist_ok=True)
+    tiled.write_json(os.path.join(objects, "rest_spot.prefab.json"), {
+        "name": "rest_spot",
+        "components": [{"type": "EnableUITrigger", "m_uiNodeName": "btn_Sleeping", "m_activedDistance": 1.6}],
+        "children": [{"name": "marker", "active": False, "position": [0, 1.3], "components": [sprite("Maps/markers/rest", "top")]}]})
+    for i, bench in enumerate(BENCHES):
+        children = [{"name": "icon", "active": False, "position": [0, 1.5],
+                     "components": [sprite("ui/bench/%s_0_icon" % bench, "top")]}]
+        if bench == "cooking":
+            children.append({"name": "Fire", "active": False, "position": [0, 0.1], "components": [sprite("Maps/markers/fire", "role", 1)]})
+        tiled.write_json(os.path.join(objects, "workbench_%s.prefab.json" % bench), {
+            "name": "workbench_" + bench,
+            "components": [sprite("", "role"),
+                           {"type": "WorkBenchTrigger", "m_workBench": i, "m_activedDistance": 1.6, "m_pointIcon": "icon"}],
+            "children": children})
+
+
 def main(argv):
     names = argv or sorted(d for d in os.listdir(SOURCES) if os.path.isfile(os.path.join(SOURCES, d, "map.json")))
     used = sorted({json.load(open(os.path.join(SOURCES, n, "map.json")))["theme"] for n in os.listdir(SOURCES)
                    if os.path.isfile(os.path.join(SOURCES, n, "map.json"))})
     sheets = {t: write_theme_tileset(THEMES[t]) for t in used}
     prop_tiles = write_props_tileset()
+    write_prefabs()
     try:
         for name in names:
             Map(name, sheets, prop_tiles).build()

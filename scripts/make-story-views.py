@@ -104,7 +104,7 @@ def choice_cell():
 
 
 def reputation(name, sprite, x):
-    return node(name, rect((44, 44), (x, -26), anchor=(1, 1)), image(sprite), active=False, children=[
+    return node(name, rect((44, 44), (x, 0)), image(sprite), active=False, children=[
         node("Num", rect((60, 30), (52, 0)), text("0", 22, CREAM, "MiddleLeft", fontStyle="Bold")),
         node("Add", rect((70, 30), (4, -40)), text("", 22, GOLD, fontStyle="Bold"), active=False),
     ])
@@ -144,9 +144,10 @@ def talk_view():
                  {"type": "Button", "transition": "None"}, children=[
                      node("Content", rect((CELL_WIDTH, 222), anchor=(0.5, 0), pivot=(0.5, 0))),
                  ]),
-            node("Reputation", rect((210, 56), (-12, -10), anchor=(1, 1), pivot=(1, 1)), children=[
-                reputation("Good", "ui/cinema/rep_good", -168),
-                reputation("Bad", "ui/cinema/rep_bad", -70),
+            # Top centre: the HUD keeps its clock and its buttons in the corners.
+            node("Reputation", rect((220, 56), (0, -12), anchor=(0.5, 1), pivot=(0.5, 1)), children=[
+                reputation("Good", "ui/cinema/rep_good", -78),
+                reputation("Bad", "ui/cinema/rep_bad", 30),
             ]),
         ]),
     ])

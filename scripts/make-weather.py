@@ -162,9 +162,9 @@ def weather():
     # The rain comes in over two turns: the sky greys, then the streaks thicken.
     c.animation("ran_become", 2 * RAIN_TURN, *rain(2 * RAIN_TURN, [(0, 0), (2 * RAIN_TURN, 1)],
                                                    [(0, 0), (RAIN_TURN, 0.8), (2 * RAIN_TURN, 1)]))
-    # Standing rain: three "playsound" beats a turn, so one shower of splashes every turn. The
-    # rain is heard through its music ("bgm_Rain"): the beats name no sound of their own.
-    beats = [(0.1, "playsound", ""), (0.5, "playsound", ""), (0.9, "playsound", "")]
+    # Standing rain: three "playsound" beats a turn, each a drop heard on the leaves, so one
+    # shower of splashes every turn.
+    beats = [(0.1, "playsound", "au_RainDrop"), (0.5, "playsound", "au_RainDrop"), (0.9, "playsound", "au_RainDrop")]
     c.animation("ran_standby", RAIN_TURN, *rain(RAIN_TURN, [(0, 1), (RAIN_TURN, 1)], [(0, 1), (RAIN_TURN, 1)], beats))
     c.animation("ran_disappear", 2 * RAIN_TURN, *rain(2 * RAIN_TURN, [(0, 1), (1.6, 0)],
                                                       [(0, 1), (2 * RAIN_TURN, 0)]))

@@ -6,6 +6,8 @@
 //   expect-reputation GOOD BAD
 //   story-language en|zh       read the texts and the cinemas of that language again
 //   expect-cut-scenes N        N action cut-scenes are running
+//   expect-task ID main|side|done|open   the task is the main task, an active side task, complete, or none of these
+#include <algorithm>
 #include <string>
 
 #include "engine/core/scene.hpp"
@@ -98,8 +100,26 @@ void expectCutScenes(Context& ctx) {
   if (running != n[0]) ctx.fail(std::to_string(running) + " cut-scenes are running");
 }
 
+void expectTask(Context& ctx) {
+  const auto words = ctx.words();
+  if (words.size() != 2) return ctx.fail("usage: expect-task ID main|side|done|open");
+  int id = 0;
+  try {
+    id = std::stoi(words[0]);
+  } catch (const std::exception&) {
+    return ctx.fail("'" + words[0] + "' is not a task id");
+  }
+  const auto& side = PlayerData::m_curActivedNormalTaskIdx;
+  const bool isMain = PlayerData::curActivedMainTaskIdx == id;
+  const bool isSide = std::find(side.begin(), side.end(), id) != side.end();
+  const bool done = PlayerData::isTaskComplete(id);
+  const std::string state = done ? "done" : isMain ? "main" : isSide ? "side" : "open";
+  if (state != words[1]) ctx.fail("task " + words[0] + " is " + state + ", not " + words[1]);
+}
+
 }  // namespace
 
+ENGINE_SCRIPT_STEP("expect-task", "ID main|side|done|open", expectTask)
 ENGINE_SCRIPT_STEP("show-cinema", "ID", showCinema)
 ENGINE_SCRIPT_STEP("expect-cinema", "ID", expectCinema)
 ENGINE_SCRIPT_STEP("reputation", "GOOD BAD", setReputation)

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "combat/player_logic.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/nav/nav_surface.hpp"

@@ -224,12 +224,7 @@ Tileset readTileset(const Json& j, const fs::path& mapFile, FieldContext& ctx) {
     ctx.error("tileset file not found");
     return t;
   }
-  Json tj = Json::parse(*content, nullptr, false);
-  if (tj.is_discarded() || !tj.is_object()) {
-    ctx.error("tileset is not valid JSON");
-    return t;
-  }
-  readTilesetBody(tj, file, t, ctx);
+  readTilesetText(*content, file, t, ctx);
   return t;
 }
 
@@ -266,6 +261,16 @@ std::optional<Map> readMap(const Json& j, const fs::path& file, FieldContext& ct
 }
 
 }  // namespace
+
+bool readTilesetText(std::string_view content, const fs::path& file, Tileset& tileset, FieldContext& ctx) {
+  Json j = Json::parse(content, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    ctx.error("tileset is not valid JSON");
+    return false;
+  }
+  readTilesetBody(j, file, tileset, ctx);
+  return true;
+}
 
 std::optional<Map> readMapText(std::string_view content, const fs::path& file, FieldContext& ctx) {
   Json j = Json::parse(content, nullptr, false);

@@ -16,5 +16,8 @@ namespace engine::tiled {
 std::optional<Map> readMapFile(const std::filesystem::path& file, FieldContext& ctx);
 // From text; `file` places the files the map refers to.
 std::optional<Map> readMapText(std::string_view text, const std::filesystem::path& file, FieldContext& ctx);
+// The body of an external tileset (.tsj) into `tileset`, whose firstGid and file the map gives;
+// `file` places the images it names. False when the text is not a tileset at all.
+bool readTilesetText(std::string_view text, const std::filesystem::path& file, Tileset& tileset, FieldContext& ctx);
 
 }  // namespace engine::tiled

@@ -9,6 +9,7 @@
 #include "engine/core/preferences.hpp"
 #include "engine/core/random.hpp"
 #include "framework/common/game_data.hpp"
+#include "framework/core/server_date.hpp"
 
 namespace vorn {
 namespace {
@@ -51,24 +52,13 @@ void Global::timeCallBack(int stage, const std::string& data) {
     m_serverTime = kNoServerDate;
     return;
   }
-  int parts[3];
-  size_t start = 0;
-  for (int i = 0; i < 3; ++i) {
-    size_t comma = data.find(',', start);
-    auto value = culture::parseInt(std::string_view(data).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (!value || (i < 2 && comma == std::string::npos)) {
-      engine::log::error("server date reply not understood: '", data, "'");
-      return;
-    }
-    parts[i] = *value;
-    start = comma + 1;
-  }
-  DateTime date{parts[0], parts[1] + 1, parts[2]};
-  if (!date.isValid()) {
-    engine::log::error("server date reply names no date: '", data, "'");
+  std::string error;
+  const std::optional<DateTime> date = parseServerDate(data, error);
+  if (!date) {
+    engine::log::error(error);
     return;
   }
-  m_serverTime = date;
+  m_serverTime = *date;
   dailySignInit();
 }
 

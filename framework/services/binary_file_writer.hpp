@@ -26,6 +26,7 @@ class BinaryFileWriter {
 
   // Bytes written so far.
   size_t length() const { return bytes_.size(); }
+  std::span<const uint8_t> bytes() const { return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()}; }
   // Writes the file (atomically). False, logged, when it could not; the old file then stays.
   bool close();
   // Nothing is written (the old file stays); the writer is done.

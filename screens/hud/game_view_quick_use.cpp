@@ -107,8 +107,9 @@ void GameView::onQuickUseClick() {
       else GameControl::s_Instance()->onPlayerUseHerb(id);
     }
   }
-  // The bag's change broadcast brings the redraw.
   PlayerData::m_bagData.removeMateriaByData(id, 1);
+  // Taking one from the bag tells only the tasks: the button shows the new count itself.
+  updateQuickUseView();
 }
 
 void GameView::flushQuickUseBtn(bool isInHome) {

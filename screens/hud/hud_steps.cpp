@@ -6,7 +6,8 @@
 //   expect-vitals HP POWER             the player's HP and power
 //   expect-time-scale SCALE            the time scale (0 while play stands still)
 //   hud-quick-use                      the quick-use button as away from home: the bag's best food
-//   set-clock HH:MM                    the game clock at that time of the current day
+//   set-clock HH:MM                    the game clock at that time of the current day, the map's
+//                                      darkness as a load at that hour leaves it
 //   speak NamePath SECONDS TEXT        a speech bubble over that object for some seconds
 //
 // Each redraws the HUD when one is open, as the game controller does on the player's changes.
@@ -26,6 +27,7 @@
 #include "player/weapon.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/talk_over_head.hpp"
+#include "world/light/light_manager.hpp"
 
 namespace {
 
@@ -104,6 +106,7 @@ void setClock(Context& ctx) {
     return ctx.fail("usage: set-clock HH:MM");
   const int day = TimeUnit::GameTime.AllTime / TimeUnit::kSecondsPerDay;
   TimeUnit::setGameTime(day * TimeUnit::kSecondsPerDay + hours * 3600 + minutes * 60);
+  LightManager::setDarkEftByTime();
   if (GameView* hud = openHud()) hud->flushTime();
 }
 

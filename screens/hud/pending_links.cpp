@@ -1,9 +1,9 @@
-// Stand-ins for what the HUD calls of the game controller, the player character, the tutorial
-// guide, whose own code is not written yet, and for the HUD's own operations
-// that later HUD work gives their behaviour (the task panel and tips, the tutorial lessons, the
-// ammunition picker). They are weak: the real definitions replace them at link time. Each logs
-// once that it is not written yet and does nothing (and answers "no"). Delete an entry when its
-// owner defines it, and this file once none is left.
+// Stand-ins for what the HUD calls of the game controller and the tutorial guide, whose own
+// code is not written yet, and for the HUD's own operations that later HUD work gives their
+// behaviour (the task panel and tips, the tutorial lessons, the ammunition picker). They are
+// weak: the real definitions replace them at link time. Each logs once that it is not written
+// yet and does nothing (and answers "no"). Delete an entry when its owner defines it, and this
+// file once none is left.
 #include <set>
 #include <string>
 

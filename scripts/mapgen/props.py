@@ -461,6 +461,45 @@ def puddle(rng, w, h, foot, u):
             + ellipse(w * 0.4, h * 0.42, w * 0.12, h * 0.06, (170, 196, 190), opacity=0.6))
 
 
+def round_tree(rng, w, h, foot, u):
+    """A broad, round crown of a lighter green over a short trunk."""
+    fx, fy = foot
+    out = [shadow((fx, fy), w * 0.36, u * 0.3)]
+    out.append(rect(fx - u * 0.12, fy - u * 1.1, u * 0.24, u * 1.1, BARK, rx=4, stroke=BARK_DARK, width=2))
+    cy = fy - u * 1.75
+    crown = svg.blob_points(fx, cy, w * 0.42, u * 0.95, rng, n=11, wobble=0.08)
+    c = (110, 140, 80)
+    out.append(path(svg.smooth_closed(crown), fill=c, stroke=svg.shade(c, 0.66), width=3))
+    for _ in range(5):
+        x, y = fx + rng.uniform(-0.55, 0.55) * u, cy + rng.uniform(-0.6, 0.5) * u
+        out.append(path(svg.smooth_closed(svg.blob_points(x, y, u * 0.3, u * 0.22, rng, 7, 0.15)), fill=svg.shade(c, 0.9), opacity=0.7))
+    out.append(ellipse(fx - u * 0.3, cy - u * 0.4, u * 0.35, u * 0.22, svg.shade(c, 1.25), opacity=0.75))
+    return "".join(out)
+
+
+def tuft(rng, w, h, foot, u, colour=(118, 142, 84)):
+    out = []
+    for _ in range(2):
+        x, y = rng.uniform(18, w - 18), rng.uniform(22, h - 10)
+        for k in range(7):
+            a = math.radians(-90 + (k - 3) * 18 + rng.uniform(-6, 6))
+            length = rng.uniform(9, 15)
+            c = svg.shade(colour, rng.uniform(0.8, 1.2))
+            out.append(path("M%s %sq%s %s %s %s" % (fmt(x), fmt(y), fmt(math.cos(a) * length * 0.3), fmt(math.sin(a) * length * 0.6),
+                                                   fmt(math.cos(a) * length), fmt(math.sin(a) * length)), stroke=c, width=2))
+    return "".join(out)
+
+
+def leaves(rng, w, h, foot, u):
+    out = []
+    for _ in range(7):
+        x, y = rng.uniform(8, w - 8), rng.uniform(8, h - 8)
+        c = rng.choice(((150, 120, 72), (132, 104, 64), (160, 140, 84), (120, 120, 70)))
+        out.append(ellipse(0, 0, 4.5, 2.2, c, stroke=svg.shade(c, 0.7), width=0.8,
+                           extra=' transform="translate(%s %s) rotate(%s)"' % (fmt(x), fmt(y), fmt(rng.uniform(0, 180)))))
+    return "".join(out)
+
+
 # ---- the catalogue ---------------------------------------------------------------------------------
 
 
@@ -470,6 +509,7 @@ def _variant(fn, **kw):
 
 CATALOGUE = {p.name: p for p in [
     Prop("tree", 2.4, 3.0, broadleaf, ("ellipse", 0.3, 0.22)),
+    Prop("tree_round", 2.2, 2.8, round_tree, ("ellipse", 0.28, 0.2)),
     Prop("pine", 1.8, 3.5, pine, ("ellipse", 0.26, 0.2)),
     Prop("palm", 2.4, 2.9, palm, ("ellipse", 0.22, 0.16)),
     Prop("bush", 1.2, 1.0, bush, ("ellipse", 0.42, 0.28)),
@@ -497,6 +537,9 @@ CATALOGUE = {p.name: p for p in [
     Prop("shelf", 1.8, 1.5, shelf, ("rect", 1.6, 0.35)),
     Prop("locker", 0.9, 1.7, locker, ("rect", 0.8, 0.4)),
     Prop("flowers", 1.0, 1.0, flowers, lying=True),
+    Prop("tuft", 1.0, 1.0, tuft, lying=True),
+    Prop("dune_tuft", 1.0, 1.0, _variant(tuft, colour=(150, 152, 96)), lying=True),
+    Prop("leaves", 1.0, 1.0, leaves, lying=True),
     Prop("shells", 1.0, 1.0, shells, lying=True),
     Prop("seaweed", 1.0, 1.0, seaweed, lying=True),
     Prop("pebbles", 1.0, 1.0, pebbles, lying=True),
@@ -506,4 +549,55 @@ CATALOGUE = {p.name: p for p in [
     Prop("rope", 1.0, 0.8, rope, lying=True),
     Prop("net", 1.6, 1.2, net, lying=True),
     Prop("puddle", 1.2, 0.8, puddle, lying=True),
+]}
+
+
+# ---- markers: pictures of the map's own prefabs (task tips, the rest spot, a bench's fire) -------
+
+
+def task_tip(rng, w, h, foot, u):
+    """The task marker over a task's object: a saturated down-pointing drop with a star."""
+    c = (240, 178, 56)
+    cx = w / 2
+    out = [ellipse(cx, h - 6, w * 0.22, 4, (20, 20, 20), opacity=0.25)]
+    out.append(path("M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
+        fmt(cx), fmt(h - 12), fmt(cx - w * 0.5), fmt(h * 0.45), fmt(cx - w * 0.38), fmt(4), fmt(cx), fmt(4),
+        fmt(cx + w * 0.38), fmt(4), fmt(cx + w * 0.5), fmt(h * 0.45), fmt(cx), fmt(h - 12)), fill=c, stroke=svg.shade(c, 0.6), width=3))
+    pts = []
+    for k in range(10):
+        r = w * (0.2 if k % 2 == 0 else 0.09)
+        a = -math.pi / 2 + k * math.pi / 5
+        pts.append((cx + math.cos(a) * r, h * 0.36 + math.sin(a) * r))
+    out.append(poly(pts, (255, 246, 214), stroke=svg.shade(c, 0.7), width=1.2))
+    return "".join(out)
+
+
+def rest_marker(rng, w, h, foot, u):
+    """Over the bed while the player may rest: a moon and two small z's."""
+    c = (214, 206, 240)
+    r = w * 0.28
+    out = [path("M%s %sa%s %s 0 1 0 %s %sa%s %s 0 1 1 %s %sZ" % (fmt(w * 0.42), fmt(h * 0.5 - r), fmt(r), fmt(r), fmt(0), fmt(2 * r),
+                                                               fmt(r * 0.8), fmt(r * 0.8), fmt(0), fmt(-2 * r)),
+                fill=c, stroke=svg.shade(c, 0.6), width=2.5)]
+    for x, y, k in ((w * 0.72, h * 0.28, 1.0), (w * 0.86, h * 0.12, 0.7)):
+        z = w * 0.12 * k
+        out.append(path("M%s %sh%sl%s %sh%s" % (fmt(x - z), fmt(y - z), fmt(2 * z), fmt(-2 * z), fmt(2 * z), fmt(2 * z)),
+                        stroke=(250, 248, 255), width=3.2 * k))
+    return "".join(out)
+
+
+def flame(rng, w, h, foot, u):
+    fx, fy = w / 2, h * 0.9
+    out = []
+    for k, c in ((1.0, (214, 120, 58)), (0.65, (238, 178, 84)), (0.35, (250, 228, 160))):
+        hw, hh = w * 0.36 * k, h * 0.78 * k
+        out.append(path("M%s %sq%s %s %s %sq%s %s %s %sZ" % (fmt(fx - hw), fmt(fy), fmt(-hw * 0.2), fmt(-hh * 0.6), fmt(hw), fmt(-hh),
+                                                          fmt(hw * 1.2), fmt(hh * 0.4), fmt(hw), fmt(hh)), fill=c))
+    return "".join(out)
+
+
+MARKERS = {p.name: p for p in [
+    Prop("task_tip", 0.6, 0.8, task_tip, lying=True),
+    Prop("rest", 0.7, 0.6, rest_marker, lying=True),
+    Prop("fire", 0.5, 0.6, flame, lying=True),
 ]}

@@ -16,6 +16,7 @@ from mapgen import svg
 from mapgen.svg import ellipse, fmt, path, rect
 
 PAD = 2
+WALL_FACE = 0.36  # the height of a wall's front face, in cells
 
 
 class Terrain:
@@ -23,8 +24,9 @@ class Terrain:
     "wall" (a top face above a darker front face: cliffs, cave walls, house walls, rails)."""
 
     def __init__(self, name, base, texture, shape="round", kind="flat", rim=None, light=None, face=None,
-                 variants=4, edge_width=3.0):
+                 variants=6, edge_width=3.0, face_texture=None):
         self.name, self.base, self.texture, self.shape, self.kind = name, base, texture, shape, kind
+        self.face_texture = face_texture or strata()
         self.rim = rim or svg.shade(base, 0.72)
         self.light = light or svg.shade(base, 1.18)
         self.face = face or svg.shade(base, 0.62)
@@ -123,9 +125,11 @@ def full_tile(t, s, rng, ids):
     return "".join(body)
 
 
-def transition_tile(t, mask, s, rng, ids):
-    """The terrain's part of a transition tile, with its edge; nothing below it is drawn."""
-    fill, edges = mask_outline(mask, s, t.shape, rng)
+def transition_tile(t, mask, s, rng, ids, edge_rng):
+    """The terrain's part of a transition tile, with its edge; nothing below it is drawn. The edge
+    comes from edge_rng alone, so that two terrains with the same corners in the same cell have
+    the same edge and the lower one never peeps out from under the upper one."""
+    fill, edges = mask_outline(mask, s, t.shape, edge_rng)
     clip = ids()
     defs = '<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, fill)
     body = [defs]
@@ -133,10 +137,27 @@ def transition_tile(t, mask, s, rng, ids):
         for e in edges:  # the wet band on the shore
             body.append(path(e, stroke=(40, 34, 24), width=s * 0.16, opacity=0.16))
     if t.kind == "wall":
-        drop = s * 0.2
-        body.append(path(fill, fill=t.face, extra=' transform="translate(0 %s)"' % fmt(drop)))
+        # A three-quarter view: the front face hangs below the top, with a soft shadow below it.
+        drop = s * WALL_FACE
+        down = ' transform="translate(0 %s)"'
+        body.append(path(fill, fill=(18, 16, 14), opacity=0.22, extra=down % fmt(drop + s * 0.1)))
+        face_clip = ids()
+        body.append('<clipPath id="%s"><path d="%s"%s/></clipPath>' % (face_clip, fill, down % fmt(drop)))
+        body.append(path(fill, fill=t.face, extra=down % fmt(drop)))
+        # The face that the tile above hangs into this one: where this tile's top corners are wall,
+        # the wall above ends at this tile's top edge and its face runs on down here.
+        incoming = _incoming_face(mask, s, drop)
+        if incoming:
+            body.append('<clipPath id="%s_in"><path d="%s"/></clipPath>' % (face_clip, incoming))
+            body.append(path(incoming, fill=t.face))
+        body.append('<g clip-path="url(#%s)">%s</g>' % (face_clip, "".join(t.face_texture(t, s, rng, drop))))
+        if incoming:
+            body.append('<g clip-path="url(#%s_in)">%s</g>' % (face_clip, "".join(t.face_texture(t, s, rng, drop))))
         for e in edges:
-            body.append(path(e, stroke=svg.shade(t.face, 0.75), width=2, extra=' transform="translate(0 %s)"' % fmt(drop)))
+            body.append(path(e, stroke=svg.shade(t.face, 0.7), width=2.2, extra=down % fmt(drop)))
+    if t.kind == "wall":
+        for e in edges:  # the lip of a raised top, seen on every side
+            body.append(path(e, stroke=svg.shade(t.face, 0.8), width=10))
     body.append(path(fill, fill=t.base))
     body.append('<g clip-path="url(#%s)">%s</g>' % (clip, "".join(t.texture(t, s, rng, full=False))))
     for e in edges:
@@ -148,6 +169,19 @@ def transition_tile(t, mask, s, rng, ids):
             if t.kind == "wall":
                 body.append(path(e, stroke=t.light, width=1.6, opacity=0.7, extra=' transform="translate(0 -2.5)"'))
     return "".join(body)
+
+
+def _incoming_face(mask, s, drop):
+    """The band at the top of a transition tile that the face of the tile above hangs into: below a
+    top corner that is wall while the corner under it is not (the wall above ends at this tile's
+    top edge), reaching just past the middle."""
+    left = bool(mask & 8) and not mask & 1
+    right = bool(mask & 4) and not mask & 2
+    if not (left or right):
+        return ""
+    x0 = -PAD if left else s * 0.45
+    x1 = s + PAD if right else s * 0.55
+    return "M%s %sH%sV%sH%sZ" % (fmt(x0), fmt(-PAD), fmt(x1), fmt(drop), fmt(x0))
 
 
 # ---- textures: each gives SVG elements for one tile (full: nothing else shares the cell) --------
@@ -353,4 +387,91 @@ def plain(n=4):
     def texture(t, s, rng, full):
         return [ellipse(x, y, rng.uniform(3, 8), rng.uniform(2, 5), svg.shade(t.base, rng.choice((0.95, 1.05))), opacity=0.5)
                 for x, y in _spots(rng, s, n)]
+    return texture
+
+
+# ---- the front faces of walls (drawn in the band below a wall's top, drop high) ------------------
+
+
+def strata(n=5):
+    """Rock: streaks down the face and a ledge along it."""
+    def face(t, s, rng, drop):
+        out = []
+        for _ in range(n):
+            x = rng.uniform(0, s)
+            out.append(path("M%s %sl%s %s" % (fmt(x), fmt(s * 0.3), fmt(rng.uniform(-3, 3)), fmt(s * 0.7 + drop)),
+                            stroke=svg.shade(t.face, rng.choice((0.8, 1.15))), width=rng.uniform(1.2, 2.6), opacity=0.8))
+        out.append(path("M%s %sH%s" % (fmt(-PAD), fmt(s * 0.5 + drop * 0.55), fmt(s + PAD)), stroke=svg.shade(t.face, 0.85), width=1.4,
+                        opacity=0.5, extra=' transform="translate(0 %s)"' % fmt(rng.uniform(-3, 3))))
+        return out
+    return face
+
+
+def windows(frame=(92, 78, 66), glass=(120, 142, 150)):
+    """House walls: a window in every other half cell, and the boards of the wall. Used as the
+    top of a front wall (full=...) or as a face (drop=...)."""
+    def face(t, s, rng, drop=None, full=None):
+        if drop is None:
+            drop = s * 0.9
+            out = [path("M%s %sH%s" % (fmt(-PAD), fmt(y), fmt(s + PAD)), stroke=svg.shade(t.base, 0.9), width=1, opacity=0.5)
+                   for y in (s * 0.25, s * 0.5, s * 0.75)]
+            for x in (s * 0.25, s * 0.75):
+                if rng.random() < 0.6:
+                    out.append(rect(x - s * 0.12, s * 0.22, s * 0.24, s * 0.42, glass, stroke=frame, width=3))
+                    out.append(path("M%s %sV%sM%s %sH%s" % (fmt(x), fmt(s * 0.22), fmt(s * 0.64), fmt(x - s * 0.12), fmt(s * 0.43),
+                                                           fmt(x + s * 0.12)), stroke=frame, width=1.6))
+            return out
+        out = []
+        for k in range(8):
+            y = s * 0.25 + k * drop / 4
+            out.append(path("M%s %sH%s" % (fmt(-PAD), fmt(y), fmt(s + PAD)), stroke=svg.shade(t.face, 0.9), width=1, opacity=0.6))
+        for x in (s * 0.25, s * 0.75):
+            if rng.random() < 0.55:
+                y0 = s * 0.5 + drop * 0.2
+                out.append(rect(x - s * 0.1, y0, s * 0.2, drop * 0.55, glass, stroke=frame, width=2.5))
+                out.append(path("M%s %sV%s" % (fmt(x), fmt(y0), fmt(y0 + drop * 0.55)), stroke=frame, width=1.5))
+        return out
+    return face
+
+
+def boards(vertical=True):
+    def face(t, s, rng, drop):
+        return [path("M%s %sV%s" % (fmt(k * s / 4), fmt(0), fmt(s + drop)), stroke=svg.shade(t.face, 0.75), width=1.4)
+                for k in range(0, 5)] + [path("M%s %sH%s" % (fmt(-PAD), fmt(s * 0.5 + drop * 0.5), fmt(s + PAD)),
+                                              stroke=svg.shade(t.face, 1.15), width=1.6, opacity=0.6)]
+    return face
+
+
+def baseboard(colour=(98, 86, 74)):
+    def face(t, s, rng, drop):
+        return [rect(-PAD, s * 0.5 + drop * 0.78, s + 2 * PAD, drop * 0.22 + s * 0.3, colour),
+                path("M%s %sH%s" % (fmt(-PAD), fmt(s * 0.5 + drop * 0.3), fmt(s + PAD)), stroke=svg.shade(t.face, 0.9), width=1.2, opacity=0.7)]
+    return face
+
+
+def roof_tiles():
+    """A roof seen from above: rows of rounded tiles, half a tile offset row by row."""
+    def texture(t, s, rng, full):
+        out = []
+        rows, cols = 4, 4
+        h, w = s / rows, s / cols
+        for j in range(rows + 1):
+            for k in range(-1, cols + 1):
+                x = k * w + (w / 2 if j % 2 else 0)
+                y = j * h
+                c = svg.shade(t.base, rng.uniform(0.92, 1.06))
+                out.append(path("M%s %sq%s %s %s 0v%sh%sZ" % (fmt(x), fmt(y), fmt(w / 2), fmt(h * 0.9), fmt(w), fmt(-h), fmt(-w)),
+                                fill=c, stroke=svg.shade(t.base, 0.7), width=1.1))
+        return out
+    return texture
+
+
+def mossy(n=3):
+    """A cliff's top grown over: moss, tufts and a few stones."""
+    def texture(t, s, rng, full):
+        out = grassy(10)(t, s, rng, full)
+        for x, y in _spots(rng, s, n, 10):
+            pts = svg.blob_points(x, y, rng.uniform(6, 11), rng.uniform(4, 8), rng, n=6, wobble=0.25)
+            out.append(svg.poly(pts, (132, 130, 118), stroke=(96, 94, 86), width=1.2))
+        return out
     return texture

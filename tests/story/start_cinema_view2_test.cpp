@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/skeleton/skeleton_animation.hpp"
-
 #include <string>
 
 #include "combat/player/player_logic.hpp"
@@ -62,7 +60,13 @@ class StartCinemaView2Test : public ::testing::Test {
     for (HudButton field : kButtons)
       hud->*field = engine::createGameObject("button")->addComponent<engine::ui::Button>();
     control->m_gameView = hud;
-    control->m_playerControl = engine::instantiate("Prefabs/role")->getComponent<PlayerLogic>();
+    // The player character wears its pack on the body skeleton; the end of the cut-scene hides it.
+    auto* role = engine::createGameObject("role");
+    body = engine::createGameObject("body")->addComponent<engine::SkeletonAnimation>();
+    body->setSkeleton("Spine/player_body/player_body");
+    auto* player = role->addComponent<PlayerLogic>();
+    player->m_bodyAnimation = body;
+    control->m_playerControl = player;
     AudioManager::m_defaultPlayer = engine::createGameObject("Main Camera")->addComponent<engine::AudioSource>();
   }
   void TearDown() override {
@@ -81,19 +85,16 @@ class StartCinemaView2Test : public ::testing::Test {
     for (double t = 0; t + 1e-6 < seconds; t += 0.05) app.step(0.05f);
   }
   GameView* hud() { return GameControl::s_Instance()->m_gameView.get(); }
-  PlayerLogic* role() { return GameControl::s_Instance()->m_playerControl.get(); }
-  // The backpack drawn on the player character's body is hidden: the cut-scene's end began.
-  bool bagHidden() {
-    const engine::Skeleton& body = role()->m_bodyAnimation->skeleton();
-    for (const auto& e : body.data().defaultSkin().entries())
-      if (e.attachment->path == "bag_1") return body.attachmentColor(*e.attachment).a == 0;
-    ADD_FAILURE() << "the player's body has no backpack";
-    return false;
+  // The alpha of the player's pack.
+  float pack() {
+    engine::Slot* slot = body->skeleton().findSlot("bag_1");
+    return slot && slot->attachment ? body->skeleton().attachmentColor(*slot->attachment).a : -1;
   }
 
   engine::Application app;
   engine::NullMixer* null = nullptr;
   std::shared_ptr<const engine::Prefab> prefab;
+  engine::SkeletonAnimation* body = nullptr;
 };
 
 TEST_F(StartCinemaView2Test, SkippedItEndsOnceAndTheAnimationsEndAddsNothing) {
@@ -102,11 +103,11 @@ TEST_F(StartCinemaView2Test, SkippedItEndsOnceAndTheAnimationsEndAddsNothing) {
   run(0.3);
   cut->Skip();
   EXPECT_TRUE(cut->isClickSkip);
-  EXPECT_TRUE(bagHidden());
+  EXPECT_EQ(pack(), 0.0f);
   EXPECT_FALSE(cut->m_textContent->gameObject()->activeSelf());
-  role()->showBag();
+  body->skeleton().setRegionAlpha("bag_1", 1);
   run(0.6);  // the animation completes meanwhile
-  EXPECT_FALSE(bagHidden()) << "the end begins once";
+  EXPECT_EQ(pack(), 1.0f) << "the end began once";
   ASSERT_TRUE(object);
   run(0.45);
   EXPECT_FALSE(object) << "removed a second after the skip";
@@ -121,7 +122,7 @@ TEST_F(StartCinemaView2Test, TheEndOfItsAnimationEndsIt) {
   ASSERT_TRUE(object);
   run(0.2);
   EXPECT_FALSE(object);
-  EXPECT_TRUE(bagHidden());
+  EXPECT_EQ(pack(), 0.0f);
 }
 
 TEST_F(StartCinemaView2Test, ItsMusicTurnsAtTheSkeletonsSoundEventAndTheMinimapTakesNoPressesMeanwhile) {
@@ -166,10 +167,10 @@ TEST_F(StartCinemaView2Test, FinishingTheSecondCutSceneGivesTheHudButtonsBack) {
   run(0.1);
   cut->finish();
   for (HudButton field : kButtons) EXPECT_TRUE((hud()->*field)->interactable());
-  EXPECT_TRUE(bagHidden());
-  role()->showBag();
+  EXPECT_EQ(pack(), 0.0f);
+  body->skeleton().setRegionAlpha("bag_1", 1);
   cut->Skip();
-  EXPECT_FALSE(bagHidden()) << "the end begins once";
+  EXPECT_EQ(pack(), 1.0f) << "the end begins once";
 }
 
 TEST_F(StartCinemaView2Test, SubtitlesFadeInAndOut) {

@@ -44,7 +44,8 @@ void MapScript::awake() {
 
 void MapScript::start() {
   listening_ = vorn::BroadcastCenter::addListener(GameData::BROADCAST_taskChanged, vorn::listen(this, &MapScript::refreshTaskTip));
-  if (gameObject()->name().find("SafeRoom") != std::string::npos) {
+  // The safe room is indoors. Its name is compared whole: "SafeRoom" is not a part of another map's.
+  if (mapName() == "SafeRoom") {
     if (WeatherManager* weather = WeatherManager::instance.get()) weather->isShowWeather(false);
   }
   setCameraBounds();
@@ -106,6 +107,11 @@ engine::Vec2 MapScript::entryPosition(int idx) const {
   if (idx >= 0 && static_cast<size_t>(idx) < m_roleInitPosstion.size()) return m_roleInitPosstion[static_cast<size_t>(idx)];
   engine::log::error("map ", mapName(), " has no entry point ", idx, "; the player starts at entry point 0");
   return m_roleInitPosstion.empty() ? m_mapCenter : m_roleInitPosstion.front();
+}
+
+std::optional<engine::Vec2> MapScript::spotPosition(std::string_view name) const {
+  if (const engine::GameObject* spot = gameObject()->findDeep(name)) return spot->transform().position();
+  return std::nullopt;
 }
 
 float MapScript::getDistanceToRole(engine::Vec2 position) const {

@@ -87,6 +87,10 @@ class MapScript : public engine::Component {
   std::string mapName() const;
   // Entry point idx; a map without it gives entry point 0 (logged), or its centre.
   engine::Vec2 entryPosition(int idx) const;
+  // A named place of the map anywhere below its root: a home's companion places "teammate_p0",
+  // "teammate_p1"... and its "storehouse" (the generator puts them in the layer "spots"); none
+  // when the map has no such place.
+  std::optional<engine::Vec2> spotPosition(std::string_view name) const;
 
   // ---- task tips ----
   void refreshTaskTip(const std::string& broadcastName, vorn::DataBundle* bundle);

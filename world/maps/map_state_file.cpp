@@ -43,6 +43,9 @@ std::string checkGraph(const nrbf::Graph& graph) {
   return {};
 }
 
+// A point's yield lists a few kinds of item.
+constexpr size_t kMaxLeftovers = 64;
+
 bool idInRange(int uuid) { return uuid >= -1 && uuid <= MapStateFile::kMaxUuid; }
 
 template <class T>
@@ -82,6 +85,10 @@ std::string checkRecords(MapData& data) {
     if (c->m_maxNum < -1 || c->m_maxNum > static_cast<int>(MapStateFile::kMaxRecords) || c->m_curNum < -1 ||
         c->m_curNum > static_cast<int>(MapStateFile::kMaxRecords))
       return "collect group " + std::to_string(c->m_uuid) + " has a count out of range";
+    if (c->m_leftMaterialIdx.size() > kMaxLeftovers || c->m_leftMaterialIdx.size() != c->m_leftMaterialNum.size())
+      return "collect point " + std::to_string(c->m_uuid) + " keeps leftovers that do not pair up";
+    for (int n : c->m_leftMaterialNum)
+      if (n < 0) return "collect point " + std::to_string(c->m_uuid) + " keeps a negative count";
   }
   for (auto [name, list] : {std::pair{"m_unenableCinemaTriggerIdxs", &data.m_unenableCinemaTriggerIdxs},
                             {"m_unenableTaskTriggerIdxs", &data.m_unenableTaskTriggerIdxs},

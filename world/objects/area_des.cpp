@@ -91,9 +91,12 @@ bool areaDes::showBanner() {
   const float y = kTopY - kStackStep * static_cast<float>(control->m_curTipNum);
   banner->transform().setLocalScale({1, 1});
   banner->transform().setLocalPosition({kEnterX, y});
-  if (engine::GameObject* name = banner->findChild("name"))
-    if (auto* text = name->getComponent<engine::ui::Text>())
-      text->setText(vorn::Global::m_curLanguage == vorn::res_Location_ch ? dec_CN : des_EN);
+  engine::GameObject* name = banner->findChild("name");
+  auto* text = name ? name->getComponent<engine::ui::Text>() : nullptr;
+  if (text)
+    text->setText(vorn::Global::m_curLanguage == vorn::res_Location_ch ? dec_CN : des_EN);
+  else
+    engine::log::error(kBannerPrefab, ": no text \"name\"; the banner of ", des_EN, " shows no name");
   ++control->m_curTipNum;
 
   engine::Ref<engine::GameObject> ref = banner;

@@ -19,7 +19,7 @@ using namespace engine::nrbf;
 using nrbf_test::StreamBuilder;
 using RT = RecordType;
 
-const std::string kCorpus = std::string(SOURCE_ROOT) + "/tests/engine/nrbf/corpus";
+const std::string kCorpus = std::string(SOURCE_ROOT) + "/fuzz/nrbf/corpus";
 
 Result<Graph> readBytes(const std::vector<std::uint8_t>& bytes, const ReadLimits& limits = {}) {
   return read(std::span<const std::uint8_t>(bytes), limits);

@@ -10,7 +10,7 @@
 namespace {
 using namespace nrbf_test;
 
-const std::string kCorpus = std::string(SOURCE_ROOT) + "/tests/engine/nrbf/corpus";
+const std::string kCorpus = std::string(SOURCE_ROOT) + "/fuzz/nrbf/corpus";
 
 RunResult tool(const std::vector<std::string>& args) {
   std::string command = shellQuote(NRBF_TOOL);

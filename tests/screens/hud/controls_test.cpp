@@ -10,6 +10,7 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
+#include "story/cinema_view.hpp"
 #include "world/control/game_control.hpp"
 
 namespace hud_test {
@@ -139,7 +140,10 @@ TEST_F(ControlsTest, TheWorkbenchBeforeTaskThreePlaysItsCinema) {
   hud->WorckBenchActiveChanged(ControlBench_type_cooking, true, "ui/hud/icon_workbench");
   EXPECT_TRUE(hud->m_workBenctBtn->gameObject()->activeSelf());
   hud->keyWorkBenchClicked();
-  EXPECT_EQ(hud_fakes::calls().cinemas, std::vector<int>{12});
+  EXPECT_EQ(vorn::UI::UIManager::instance->views().back()->m_uiType, vorn::UI::ui_view_dialg_talkView);
+  EXPECT_EQ(CinemaView::m_cinemaIdx, 12);
+  vorn::UI::UIManager::DestoryCurActived();
+  frames(1);
   PlayerData::m_curCompleteTask.push_back(3);
   PlayerData::setWorkBenchLevel(ControlBench_type_cooking, -1);
   hud->keyWorkBenchClicked();
@@ -168,7 +172,6 @@ TEST_F(ControlsTest, SwitchesOverTheWholeHud) {
   hud->setInputEnable(true);
   hud->hideControlWidget();
   EXPECT_FALSE(hud->isUIShow());
-  EXPECT_EQ(hud_fakes::calls().attackReleases, 1);
   hud->showControlWidget();
   EXPECT_TRUE(hud->isUIShow());
   hud->setUINodeEnable("stick_move", false);

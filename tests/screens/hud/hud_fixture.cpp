@@ -22,13 +22,9 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "player/weapon.hpp"
-#include "story/guid_view.hpp"
 #include "world/control/game_control.hpp"
 
 namespace hud_test {
-
-// The pointer overlay's components are the story's; naming its code links them into the tests.
-void (*overlayCode)(engine::Fields<GuidView>&) = &GuidView::reflect;
 
 void HudFixture::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -49,7 +45,6 @@ void HudFixture::SetUp() {
   vorn::Global::getDailyReward = true;
   vorn::ModalPause::clear();
   engine::Time::setTimeScale(1);
-  hud_fakes::reset();
   PlayerData::resetRecord();
   PlayerData::m_bagData.Slots(10);
   PlayerData::m_curHp = 150;
@@ -59,9 +54,10 @@ void HudFixture::SetUp() {
   app.service<engine::ui::UiService>();  // the event system, as the game program has it
   engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
   auto* control = engine::createGameObject("GameControl")->addComponent<GameControl>();
-  engine::GameObject* role = engine::createGameObject("role");
+  engine::GameObject* role = engine::instantiate("Prefabs/role");
+  ASSERT_TRUE(role);
   role->setTag("Player");
-  control->m_playerControl = role->addComponent<PlayerLogic>();
+  control->m_playerControl = role->getComponent<PlayerLogic>();
   frames(1);
 }
 
@@ -72,6 +68,8 @@ void HudFixture::TearDown() {
   vorn::Common::GameLoader::s_createTimeObject = nullptr;
   std::filesystem::remove_all(data);
 }
+
+GameControl* HudFixture::control() const { return GameControl::s_Instance(); }
 
 GameView* HudFixture::openHud() {
   hud = dynamic_cast<GameView*>(vorn::UI::UIManager::loadView(vorn::UI::ui_view_game, nullptr));

@@ -1,6 +1,6 @@
 #pragma once
-// The shipped content pack in a scene with the view manager, the game clock, a game controller
-// (recording stand-in), a player character and the real HUD layout, over a fresh data folder.
+// The shipped content pack in a scene with the view manager, the game clock, the game controller,
+// the player character and the real HUD layout, over a fresh data folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +11,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "screens/hud/game_view.hpp"
-#include "tests/screens/hud/world_fakes.hpp"
+
+class GameControl;
 
 namespace hud_test {
 
@@ -45,6 +46,7 @@ class HudFixture : public ::testing::Test {
   engine::GameObject* node(const std::string& pathUnderCanvas) const;
   // The texts of the toasts now on the HUD's canvas.
   std::vector<std::string> toasts() const;
+  GameControl* control() const;
   // A weapon of the item table put in a weapon slot (worn, in the storehouse).
   int wearWeapon(int slot, int dataId, int durability);
 };

@@ -15,6 +15,7 @@
 #include "framework/core/global.hpp"
 #include "framework/ui/modal_pause.hpp"
 #include "player/player_data.hpp"
+#include "world/control/game_control.hpp"
 #include "screens/hud/return_home.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
 
@@ -98,10 +99,9 @@ TEST_F(MessagesTest, TheDiedPanelStopsPlayUntilTheRevive) {
   EXPECT_FLOAT_EQ(PlayerData::m_curPower, 100);  // half of 200
   EXPECT_FALSE(hud->roleDiedPancel->activeSelf());
   EXPECT_FALSE(hud->roleDiedMask->activeSelf());
-  EXPECT_EQ(hud_fakes::calls().nextMap, "Prefabs/map/CaveOut");
-  EXPECT_EQ(hud_fakes::calls().nextMapEntry, 0);
-  EXPECT_TRUE(hud_fakes::calls().nextMapPickUp);
-  EXPECT_EQ(hud_fakes::calls().travels, 1);
+  EXPECT_EQ(control()->m_nextMap, "Prefabs/map/CaveOut");
+  EXPECT_EQ(control()->m_nextMapPos, 0);
+  EXPECT_FALSE(control()->m_showEntranceSwitch);
 }
 
 TEST_F(MessagesTest, ReviveGoesToTheSafeRoomOnceItIsUnlocked) {
@@ -109,7 +109,7 @@ TEST_F(MessagesTest, ReviveGoesToTheSafeRoomOnceItIsUnlocked) {
   hud->ShowRoleDiedPancel();
   step(0.6f);
   hud->returnHomeClick();
-  EXPECT_EQ(hud_fakes::calls().nextMap, "Prefabs/map/SafeRoom");
+  EXPECT_EQ(control()->m_nextMap, "Prefabs/map/SafeRoom");
 }
 
 TEST_F(MessagesTest, ANewBiteRestartsTheRingAndKeepsItShown) {
@@ -117,6 +117,9 @@ TEST_F(MessagesTest, ANewBiteRestartsTheRingAndKeepsItShown) {
   o->setTag("MainCamera");
   o->addComponent<engine::Camera>()->orthographicSize = 2.7f;
   auto* ring = hud->m_fishCountDown->find("njd")->getComponent<engine::ui::Image>();
+  // The bite timer: a ring that runs out starts it over, and nothing else does.
+  control()->m_fishTc = std::make_shared<TimeCounter>(100.0f);
+  const auto timerReset = [&] { return control()->m_fishTc->getState() == TimeCounter::Time_State_start; };
   hud->showFishCountDown({1, 0});
   EXPECT_TRUE(hud->m_fishCountDown->activeSelf());
   EXPECT_NEAR(hud->m_fishCountDown->transform().position().x, 580, 0.5f);
@@ -125,16 +128,17 @@ TEST_F(MessagesTest, ANewBiteRestartsTheRingAndKeepsItShown) {
   hud->showFishCountDown({0, 0});  // a second bite before the first ring ran out
   EXPECT_TRUE(hud->m_fishCountDown->activeSelf());
   EXPECT_FLOAT_EQ(ring->fillAmount(), 1);
-  EXPECT_EQ(hud_fakes::calls().fishTimerResets, 0);
+  EXPECT_FALSE(timerReset());  // the first countdown ended quietly
   step(1.9f);
   EXPECT_TRUE(hud->m_fishCountDown->activeSelf());
   step(0.2f);
   EXPECT_FALSE(hud->m_fishCountDown->activeSelf());
-  EXPECT_EQ(hud_fakes::calls().fishTimerResets, 1);
+  EXPECT_TRUE(timerReset());
+  control()->m_fishTc = std::make_shared<TimeCounter>(100.0f);
   hud->showFishCountDown({0, 0});
   hud->hideFishCountDown();  // hiding never resets the fishing timer
   step(2.5f);
-  EXPECT_EQ(hud_fakes::calls().fishTimerResets, 1);
+  EXPECT_FALSE(timerReset());
   EXPECT_FLOAT_EQ(ring->fillAmount(), 1);
 }
 
@@ -170,14 +174,14 @@ TEST_F(MessagesTest, QuickReturnHomeRunsOnceAndCanBeStopped) {
   EXPECT_FALSE(hud->m_curReturnPrefab);
   EXPECT_FALSE(vorn::Global::m_isQuickBackHome);
   EXPECT_FALSE(hud->m_stopReturnBtn->activeSelf());
-  EXPECT_EQ(hud_fakes::calls().travels, 0);
+  EXPECT_TRUE(control()->m_nextMap.empty());
   // Uninterrupted, the bar fills in two seconds and carries the player home once.
   hud->returnHomes();
   auto* bar = hud->m_curReturnPrefab->getComponent<returnHome>();
   step(1);
   EXPECT_NEAR(bar->m_spRenderB->size.x, bar->m_spRenderA->size.x / 2, 0.03f);
   step(1.5f, 0.25f);
-  EXPECT_EQ(hud_fakes::calls().travels, 1);
+  EXPECT_EQ(control()->m_nextMap, "Prefabs/map/CaveOut");
   EXPECT_FALSE(hud->m_curReturnPrefab);
   EXPECT_FALSE(vorn::Global::m_isQuickBackHome);
 }

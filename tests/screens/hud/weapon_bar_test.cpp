@@ -9,7 +9,9 @@
 #include "engine/ui/ui_space.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/weapon_data.hpp"
+#include "combat/player/player_logic.hpp"
 #include "player/player_data.hpp"
+#include "world/control/game_control.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
 
 namespace hud_test {
@@ -86,12 +88,11 @@ TEST_F(WeaponBarTest, TheRodSwapsTheAttackStickForTheFishingButton) {
   EXPECT_EQ(PlayerData::m_curUsedWpIdx, 1);
   EXPECT_FALSE(stickShown());
   EXPECT_TRUE(rodButtonShown());
-  hud_fakes::calls().fishing = true;
+  control()->m_playerControl->m_isfishing = true;
   hud->keyChangeWP(0);  // another weapon ends the fishing and brings the stick back
-  EXPECT_EQ(hud_fakes::calls().fishStops, 1);
+  EXPECT_FALSE(control()->m_playerControl->m_isfishing);
   EXPECT_TRUE(stickShown());
   EXPECT_FALSE(rodButtonShown());
-  EXPECT_EQ(hud_fakes::calls().speedChanges, 2);
 }
 
 TEST_F(WeaponBarTest, TheUsedSlotIsMarkedAndLoadedShotsAreCounted) {

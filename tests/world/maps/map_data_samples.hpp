@@ -15,7 +15,7 @@ inline MapData fullMap() {
   MapData m;
   m.m_monsterData.push_back(std::make_shared<MonsterData>(MonsterData{1, 60, true, 1'799'999'940.25}));
   m.m_monsterData.push_back(std::make_shared<MonsterData>(MonsterData{2, 0, false, 0}));
-  m.m_CollectData.push_back(std::make_shared<CollectData>(CollectData{1'799'000'000.5, 1e9f, 12.5f, true, -1, -1, 3}));
+  m.m_CollectData.push_back(std::make_shared<CollectData>(CollectData{1'799'000'000.5, 1e9f, 12.5f, true, -1, -1, 3, {8, 17}, {2, 1}}));
   m.m_CollectData.push_back(std::make_shared<CollectData>(CollectData{1'798'000'000, 1e9f, 0, false, 2, 1, 4}));
   m.m_unenableCinemaTriggerIdxs = std::vector<int>{5, 6};
   m.m_unenableTaskTriggerIdxs = std::vector<int>{7, 7};

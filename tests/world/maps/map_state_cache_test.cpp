@@ -69,6 +69,19 @@ TEST_F(MapStateCache, SavingWritesEveryVisitedMapAndKeepsTheCurrentOne) {
   EXPECT_EQ(makeMap("Forest")->m_mapData.get(), state);
 }
 
+TEST_F(MapStateCache, UsedTriggersStayUsedInTheNextRunOfTheGame) {
+  MapScript* beach = makeMap("Beach");
+  beach->rmoveCinemaTrigger(21);
+  beach->removeOverHeadTextTrigger(22);
+  ASSERT_TRUE(MapScript::saveMapData());
+  leave(beach);
+  MapScript::clearCachedMapData();  // what a new run of the game starts with
+  MapScript* again = makeMap("Beach");
+  EXPECT_FALSE(again->cheackCinemaTriggerEnable(21));
+  EXPECT_FALSE(again->cheackOverHeadTriggerEnable(22));
+  EXPECT_TRUE(again->cheackCinemaTriggerEnable(22));
+}
+
 TEST_F(MapStateCache, ThisMapAloneIsWrittenWithoutTouchingTheCache) {
   MapScript* beach = makeMap("Beach");
   beach->rmoveCinemaTrigger(4);

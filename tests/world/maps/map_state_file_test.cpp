@@ -106,6 +106,8 @@ TEST(MapStateFile, DamagedFilesAreRefusedWithTheReason) {
       {"a death time that is not a number", withMonster({1, 60, true, nan}), "not a number"},
       {"a collect time that is not a number", withCollect({nan, 1e9f, 0, true, -1, -1, 2}), "not a number"},
       {"a group count out of range", withCollect({0, 1e9f, 0, false, -5, -1, 2}), "out of range"},
+      {"leftovers that do not pair up", withCollect({0, 1e9f, 0, false, -1, -1, 2, {8, 9}, {1}}), "pair up"},
+      {"a negative leftover", withCollect({0, 1e9f, 0, false, -1, -1, 2, {8}, {-3}}), "negative"},
       {"a trigger id out of range", withCinemaIds({1, 2, 99'999'999}), "99999999"},
       {"too many records", withCinemaIds(std::vector<int>(MapStateFile::kMaxRecords + 1, 1)), "entries"},
       {"too long", std::vector<std::uint8_t>(MapStateFile::kMaxFileBytes + 1, 0), "bytes long"},

@@ -18,6 +18,8 @@
 #include "tests/world/maps/support/world_fixture.hpp"
 #include "world/maps/map_script.hpp"
 #include "world/triggers/change_map.hpp"
+#include "world/triggers/enable_ui_trigger.hpp"
+#include "world/triggers/work_bench_trigger.hpp"
 
 namespace {
 
@@ -36,6 +38,8 @@ struct ShippedMap {
   size_t entries = 0;
   std::vector<Exit> exits;
   std::set<std::string> spots;
+  std::set<int> benches;
+  bool restSpot = false;
 };
 
 std::vector<std::string> shippedNames() {
@@ -75,16 +79,26 @@ class ShippedMaps : public world_test::WorldTest {
       auto on = mesh->nearestPoint(p, 0.05f);
       EXPECT_TRUE(on && engine::distance(*on, p) < 0.05f) << name << ": entry point " << i << " is not on walkable ground";
     }
+    // From the first entry point the player can walk to every other one and into every exit.
+    auto walksTo = [&](engine::Vec2 to, float within) {
+      if (!mesh || out.entries == 0) return false;
+      const engine::NavPath way = mesh->findPath(script->m_roleInitPosstion[0], to);
+      return way.status == engine::NavPath::Status::Complete && engine::distance(way.points.back(), to) <= within;
+    };
+    for (size_t i = 1; i < out.entries; ++i)
+      EXPECT_TRUE(walksTo(script->m_roleInitPosstion[i], 0.3f)) << name << ": entry point " << i << " cannot be walked to";
     for (changeMap* exit : loaded.root->getComponentsInChildren<changeMap>(true)) {
       EXPECT_TRUE(exit->m_nextMap.starts_with(kMapFolder)) << name << ": " << exit->gameObject()->name();
       out.exits.push_back({exit->m_nextMap.substr(std::string(kMapFolder).size()), exit->m_posIdx});
-      for (engine::GameObject* o : {exit->gameObject()}) {
-        auto on = mesh ? mesh->nearestPoint(o->transform().position(), exit->m_activedDistance) : std::nullopt;
-        EXPECT_TRUE(on) << name << ": exit " << o->name() << " cannot be walked to";
-      }
+      EXPECT_TRUE(walksTo(exit->transform().position(), exit->m_activedDistance))
+          << name << ": exit " << exit->gameObject()->name() << " cannot be walked to";
     }
     for (int i = 0; i < 8; ++i)
-      if (script->gameObject()->findDeep("teammate_p" + std::to_string(i))) out.spots.insert("teammate_p" + std::to_string(i));
+      if (script->spotPosition("teammate_p" + std::to_string(i))) out.spots.insert("teammate_p" + std::to_string(i));
+    for (WorkBenchTrigger* bench : loaded.root->getComponentsInChildren<WorkBenchTrigger>(true)) out.benches.insert(bench->m_workBench);
+    out.restSpot = false;
+    for (EnableUITrigger* t : loaded.root->getComponentsInChildren<EnableUITrigger>(true))
+      out.restSpot = out.restSpot || t->m_uiNodeName == "btn_Sleeping";
     engine::destroy(loaded.root);
     frames(1);
     return out;
@@ -108,8 +122,11 @@ TEST_F(ShippedMaps, EveryMapIsPlayableAndConnected) {
     }
   }
   EXPECT_GE(maps["Seaside_01"].entries, 2u);
-  for (const char* home : {"CaveOut", "SafeRoom"})
+  for (const char* home : {"CaveOut", "SafeRoom"}) {
     EXPECT_EQ(maps[home].spots.size(), 8u) << home << " needs a place for every companion";
+    EXPECT_EQ(maps[home].benches, (std::set<int>{0, 1, 2, 3})) << home << " needs its four workbenches";
+    EXPECT_TRUE(maps[home].restSpot) << home << " needs a place to rest";
+  }
 
   // From home every field map can be reached, and from every map home again (the prologue's
   // maps lead on to the beach, which leads home).

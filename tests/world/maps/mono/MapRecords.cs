@@ -23,6 +23,8 @@ public class CollectData
     public int m_maxNum = -1;
     public int m_curNum = -1;
     public int m_uuid = -1;
+    public List<int> m_leftMaterialIdx = new List<int>();
+    public List<int> m_leftMaterialNum = new List<int>();
 }
 
 [Serializable]

@@ -30,6 +30,8 @@ static class MapStateCheck
         m.m_monsterData.Add(Monster(1, 60, true, 1799999940.25));
         m.m_monsterData.Add(Monster(2, 0, false, 0));
         m.m_CollectData.Add(Collect(1799000000.5, 1e9f, 12.5f, true, -1, -1, 3));
+        m.m_CollectData[0].m_leftMaterialIdx.AddRange(new[] { 8, 17 });
+        m.m_CollectData[0].m_leftMaterialNum.AddRange(new[] { 2, 1 });
         m.m_CollectData.Add(Collect(1798000000, 1e9f, 0, false, 2, 1, 4));
         m.m_unenableCinemaTriggerIdxs.AddRange(new[] { 5, 6 });
         m.m_unenableTaskTriggerIdxs.AddRange(new[] { 7, 7 });
@@ -64,8 +66,9 @@ static class MapStateCheck
             s.Append(x == null ? "monster null\n" : string.Format(c, "monster {0} {1:R} {2} {3:R}\n", x.m_uuid, x.m_flushDelta, x.m_isDie, x.m_dieTime));
         if (m.m_CollectData == null) s.Append("collects null\n");
         else foreach (var x in m.m_CollectData)
-            s.Append(x == null ? "collect null\n" : string.Format(c, "collect {0:R} {1:R} {2:R} {3} {4} {5} {6}\n", x.m_lastCollectedTime,
-                x.m_existTime, x.m_existTimeCount, x.m_isCollected, x.m_maxNum, x.m_curNum, x.m_uuid));
+            s.Append(x == null ? "collect null\n" : string.Format(c, "collect {0:R} {1:R} {2:R} {3} {4} {5} {6} {7} {8}\n", x.m_lastCollectedTime,
+                x.m_existTime, x.m_existTimeCount, x.m_isCollected, x.m_maxNum, x.m_curNum, x.m_uuid,
+                Ints(x.m_leftMaterialIdx), Ints(x.m_leftMaterialNum)));
         s.Append("cinema " + Ints(m.m_unenableCinemaTriggerIdxs) + "\n");
         s.Append("task " + Ints(m.m_unenableTaskTriggerIdxs) + "\n");
         s.Append("overhead " + Ints(m.m_unenableOverHeadTextTriggerIdxs) + "\n");

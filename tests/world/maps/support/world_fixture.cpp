@@ -68,8 +68,12 @@ void WorldTest::SetUp() {
 
   clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
   control = engine::createGameObject("control")->addComponent<GameControl>();
-  control->m_gameState = Game_State_runing;
   player = engine::createGameObject("role");
+  // The controller gives the game its state; what the triggers send is the tests' to look at, so
+  // its dispatch stops listening once it has started.
+  app.step(1.0f / 60);
+  vorn::BroadcastCenter::removeAllListenersByActions(vorn::listen(control, &GameControl::BroadcaseListener));
+  control->m_gameState = Game_State_runing;
 }
 
 void WorldTest::TearDown() {

@@ -1,7 +1,7 @@
 #pragma once
 // A small world for the map and trigger tests: a fresh save slot in a temporary directory, the
 // game's broadcasts, the game clock, a game controller (in the running state unless a test says
-// otherwise), a player object, a pinned Unix clock, and a recorder of every "DistanceEvent".
+// otherwise, its dispatch not listening), a player object, a pinned Unix clock, and a recorder of every "DistanceEvent".
 #include <gtest/gtest.h>
 
 #include <any>
