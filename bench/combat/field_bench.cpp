@@ -100,7 +100,7 @@ class BusyField {
     fs::remove_all(dir_);
   }
   explicit operator bool() const { return static_cast<bool>(map_); }
-  int awake() const {
+  int awake() {
     int n = 0;
     for (Monster* m : app.scene().findObjectsOfType<Monster>())
       if (m->m_ai && !m->m_ai->m_disActivebyDistance && m->m_ai->CurState() != MonsterAI_State_die) ++n;

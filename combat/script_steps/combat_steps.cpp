@@ -7,7 +7,10 @@
 //                                        default -90), held SECONDS and let go: a charge, a strike
 //   fight NamePath REACH SECONDS         approach the monster within REACH, charge fully, strike;
 //                                        again until it is dead (a failure after SECONDS)
-//   expect-monster NamePath alive|dead   whether the monster lives
+//   expect-monster NamePath alive|hurt|dead   whether the monster lives (hurt: below its
+//                                        maximum HP, which the bar over its head shows)
+//   wait-for-hurt SECONDS                play on until something hurts the player (a failure after
+//                                        SECONDS)
 //   expect-player-hurt                   HP below its maximum, and the HUD's HP text and bar say so
 //   expect-damage-number PREFAB          a damage number of that template ("normalDamage"...) shows
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/living/hp_logic.hpp"
 #include "combat/monsters/monster.hpp"
 #include "combat/monsters/monster_ai.hpp"
 #include "combat/player/attack_logic.hpp"
@@ -202,11 +206,22 @@ void fight(Context& ctx) {
 
 void expectMonster(Context& ctx) {
   const auto words = ctx.words();
-  if (words.size() != 2 || (words[1] != "alive" && words[1] != "dead")) return ctx.fail("usage: expect-monster NamePath alive|dead");
+  if (words.size() != 2 || (words[1] != "alive" && words[1] != "hurt" && words[1] != "dead"))
+    return ctx.fail("usage: expect-monster NamePath alive|hurt|dead");
   engine::GameObject* o = engine::Scene::current().findPath(words[0]);
   if (!o) return ctx.fail("no object '" + words[0] + "'");
   Monster* m = monsterOf(ctx, o);
-  if (m && dead(m) != (words[1] == "dead")) ctx.fail("'" + words[0] + "' is not " + words[1]);
+  if (!m) return;
+  if (dead(m) != (words[1] == "dead")) return ctx.fail("'" + words[0] + "' is not " + words[1]);
+  if (words[1] != "hurt") return;
+  if (m->m_curHp >= m->m_hp) return ctx.fail("'" + words[0] + "' is not hurt");
+  // Its bar over its head says so too.
+  HPLogic* bar = m->m_hpProgress.get();
+  const std::string shown = std::to_string(static_cast<int>(m->m_curHp));
+  if (!bar || !bar->m_HpText || bar->m_HpText->text() != shown)
+    return ctx.fail("the HP over '" + words[0] + "' does not read " + shown);
+  if (!bar->m_hpBar || std::fabs(bar->m_hpBar->transform().localScale().x - m->m_curHp / m->m_hp) > 0.001f)
+    ctx.fail("the bar over '" + words[0] + "' does not show " + shown);
 }
 
 void expectPlayerHurt(Context& ctx) {
@@ -224,6 +239,15 @@ void expectPlayerHurt(Context& ctx) {
     ctx.fail("the HUD's HP bar does not show " + shown);
 }
 
+void waitForHurt(Context& ctx) {
+  auto v = ctx.numbers(0, 1);
+  if (v.empty() || !hud(ctx)) return;
+  const float before = PlayerData::m_curHp;
+  const int frames = static_cast<int>(v[0] / ctx.dt());
+  for (int i = 0; i < frames && PlayerData::m_curHp >= before; ++i) ctx.frames(1);
+  if (PlayerData::m_curHp >= before) ctx.fail("nothing hurt the player in " + ctx.argument() + " seconds");
+}
+
 void expectDamageNumber(Context& ctx) {
   for (engine::WorldText* t : engine::Scene::current().findObjectsOfType<engine::WorldText>()) {
     engine::GameObject* root = t->gameObject()->parent();
@@ -237,6 +261,7 @@ void expectDamageNumber(Context& ctx) {
 ENGINE_SCRIPT_STEP("approach", "NamePath DISTANCE SECONDS", approach)
 ENGINE_SCRIPT_STEP("strike", "SECONDS [ANGLE]", strike)
 ENGINE_SCRIPT_STEP("fight", "NamePath REACH SECONDS", fight)
-ENGINE_SCRIPT_STEP("expect-monster", "NamePath alive|dead", expectMonster)
+ENGINE_SCRIPT_STEP("expect-monster", "NamePath alive|hurt|dead", expectMonster)
+ENGINE_SCRIPT_STEP("wait-for-hurt", "SECONDS", waitForHurt)
 ENGINE_SCRIPT_STEP("expect-player-hurt", "", expectPlayerHurt)
 ENGINE_SCRIPT_STEP("expect-damage-number", "PREFAB", expectDamageNumber)
