@@ -91,10 +91,10 @@ collider), "navObstacle" (cut out of the walkable ground), "sortingLayer", "sort
 "prefab" (see engine/tiled/map_builder.hpp).
 
 Object ids for the map's saved state (m_uuid of CollectArea, CinemaTrigger, headOverMsgTrigger,
-TaskTrigger, ActionCinema, SaveMapDataTrigger, collectPawn, and m_md.m_uuid of a Monster) are
-numbered by the generator in MapScript.setUUID's order, unless an object gives its own. They are
-kept in assets-src/maps/<Map>/ids.json by layer and name, so an object keeps its id when others
-are added, and an id is never given again: saved states stay true to their objects.
+TaskTrigger, ActionCinema, SaveMapDataTrigger, collectPawn, and m_md.m_uuid of a Monster or a
+BossLogic) are numbered by the generator in MapScript.setUUID's order, unless an object gives its
+own. They are kept in assets-src/maps/<Map>/ids.json by layer and name, so an object keeps its id
+when others are added, and an id is never given again: saved states stay true to their objects.
 """
 import json
 import os
@@ -120,6 +120,8 @@ NAV_CELL = 0.2
 # three decide alone for an object that carries them (MapScript.setUUID).
 ID_KINDS = ["ActionCinema", "CinemaTrigger", "CollectArea", "headOverMsgTrigger", "TaskTrigger", "SaveMapDataTrigger",
             "Monster", "collectPawn"]
+# Kinds that are one of the above for the numbering (a boss is a monster with its record).
+ID_KIND_OF = {"BossLogic": "Monster"}
 
 
 class MapError(Exception):
@@ -564,6 +566,7 @@ class Map:
         used = set(book["ids"].values())
         for layer, o, classes in self.uuid_objects:
             props = o.get("_properties", {})
+            classes = [ID_KIND_OF.get(c, c) for c in classes]
             carried = [k for k in ID_KINDS if k in classes]
             if not carried:
                 continue
