@@ -162,16 +162,3 @@ bool MapStateFile::save(const fs::path& file, const MapData& data) {
   }
   return engine::files::writeAtomic(file, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
-
-std::optional<fs::path> MapStateFile::keepAside(const fs::path& file) {
-  for (int n = 1; n <= 100; ++n) {
-    fs::path aside = file;
-    aside += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
-    std::error_code ec;
-    if (fs::exists(aside, ec)) continue;
-    fs::rename(file, aside, ec);
-    if (!ec) return aside;
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
