@@ -168,7 +168,10 @@ void TeammateData::loadDataFromFile() {
 }
 
 TeammateSerizlizaData& TeammateData::record() {
-  if (!m_serializData) m_serializData = newRecord(false);
+  if (!m_serializData) {
+    claimFileName();
+    loadDataFromFile();
+  }
   return *m_serializData;
 }
 

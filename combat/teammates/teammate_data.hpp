@@ -105,7 +105,8 @@ class TeammateData : public BaseScript {
   // The companion file this companion reads and writes; empty when its template path names no
   // file of its own (an invalid name, or one another live companion holds already).
   const std::string& fileName() const { return m_fileName; }
-  // The record, built new first when there is none.
+  // The record; read from the file first when the companion is asked before it started (a save
+  // in the frame it was recruited in), so that what is written is what it will start from.
   TeammateSerizlizaData& record();
 
   static void reflect(engine::Fields<TeammateData>& f);
@@ -116,7 +117,10 @@ class TeammateData : public BaseScript {
     BaseScript::onEnable();
     logic();
   }
-  void start() override { InitBaseData(); hideChatItem(); }
+  void start() override {
+    if (!m_serializData) InitBaseData();
+    hideChatItem();
+  }
   void onDestroy() override { releaseFileName(); }
 
  private:

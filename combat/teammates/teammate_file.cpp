@@ -1,10 +1,8 @@
 #include "combat/teammates/teammate_file.hpp"
 
-#include <system_error>
-
 #include "engine/core/atomic_file.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/resources.hpp"
+#include "engine/core/saved_file.hpp"
 #include "engine/nrbf/serialize.hpp"
 
 namespace {
@@ -84,23 +82,12 @@ std::optional<std::vector<std::uint8_t>> TeammateFile::encode(const TeammateSeri
 
 TeammateFile::Loaded TeammateFile::load(const fs::path& file) {
   Loaded out;
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return out;
+  engine::files::SavedFile read = engine::files::readSavedFile(file, kMaxFileBytes);
+  if (read.status == engine::files::SavedFile::Status::Missing) return out;
   out.status = Loaded::Status::Damaged;
-  if (!fs::is_regular_file(file, ec)) {
-    out.error = "it is not a plain file";
-    return out;
-  }
-  if (fs::file_size(file, ec) > kMaxFileBytes) {
-    out.error = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    return out;
-  }
-  auto bytes = engine::resources::readBinaryFile(file);
-  if (!bytes) {
-    out.error = "it cannot be read";
-    return out;
-  }
-  if (auto record = decode(*bytes, out.error)) {
+  out.error = std::move(read.error);
+  if (read.status != engine::files::SavedFile::Status::Read) return out;
+  if (auto record = decode(read.bytes, out.error)) {
     out.record = std::move(*record);
     out.status = Loaded::Status::Read;
   }

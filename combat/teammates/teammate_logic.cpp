@@ -1,16 +1,12 @@
 #include "combat/teammates/teammate_logic.hpp"
 
-#include <cmath>
-#include <optional>
-
-#include "combat/attack/attack_shoot_item.hpp"
+#include "combat/attack/bone_shot.hpp"
 #include "combat/debuff/debuff_logic.hpp"
 #include "combat/living/hp_logic.hpp"
 #include "combat/monsters/monster.hpp"
 #include "combat/teammates/teammate_data.hpp"
 #include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/component_registry.hpp"
-#include "engine/core/prefab.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "framework/services/audio_manager.hpp"
@@ -47,8 +43,6 @@ void TeammateLogic::wake() {
 }
 
 void TeammateLogic::begin() {
-  // Placed under a map object, it must outlive that map when it goes along with the player.
-  if (gameObject()->parent()) gameObject()->setParent(nullptr, true);
   if (m_spineAnimation && m_spineAnimation->valid()) {
     engine::AnimationState& state = m_spineAnimation->state();
     m_eventListener = state.onEvent.add([this](engine::TrackEntry&, const engine::SkeletonEvent& ev) { spineEvent(ev); });
@@ -224,26 +218,12 @@ void TeammateLogic::spineEvent(const engine::SkeletonEvent& ev) {
 }
 
 void TeammateLogic::shoot(const std::string& what) {
-  if (!m_spineAnimation || !m_spineAnimation->valid()) return;
+  if (!m_spineAnimation || !m_teamateData) return;
   const std::size_t comma = what.find(',');
-  const std::string bone = what.substr(0, comma);
   const std::string path = comma == std::string::npos ? std::string(kDefaultArrow) : what.substr(comma + 1);
-  const engine::Bone* b = m_spineAnimation->skeleton().findBone(bone);
-  const std::optional<engine::Vec2> at = m_spineAnimation->boneWorldPosition(bone);
-  if (!b || !at) return;
   MapScript* map = m_mapLogic.get();
-  engine::GameObject* shot = engine::instantiate(path, map ? map->gameObject() : nullptr);
-  if (!shot) return;
-  float z = std::fmod(transform().rotation(), 360.0f);
-  if (z < 0) z += 360;
-  constexpr float kDeg = 3.14159265f / 180;
-  shot->transform().setPosition(*at);
-  shot->transform().setRotation(z + b->rotation);
-  if (auto* item = shot->getComponent<AttackShootItem>()) {
-    item->setVelocityDir({std::cos((z + 90) * kDeg), std::sin((z + 90) * kDeg)});
-    item->setAttacker(gameObject());
-    if (m_teamateData) item->otherDamage(m_teamateData->getAttack().m_BaseDamage);
-  }
+  fireFromBone(*m_spineAnimation, what.substr(0, comma), path, *gameObject(), map ? map->gameObject() : nullptr,
+               m_teamateData->getAttack().m_BaseDamage);
 }
 
 void TeammateLogic::Wander() {

@@ -81,6 +81,9 @@ void TeammateManager::addDynamicTeammate(TeammateLogic* tl, const std::string& m
   for (const auto& known : *list)
     if (known.get() == tl) return;
   list->emplace_back(tl);
+  // Placed under its map, it now goes along with the player and must outlive that map object.
+  // One that never joined stays under its map and goes with it.
+  if (tl->gameObject()->parent()) tl->gameObject()->setParent(nullptr, true);
   flushOffsetPos();
 }
 

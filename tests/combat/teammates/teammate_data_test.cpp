@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "combat/teammates/teammate_data.hpp"
+#include "combat/teammates/teammate_file.hpp"
 #include "combat/teammates/teammate_logic.hpp"
 #include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/scene.hpp"
@@ -36,8 +37,14 @@ AttackAttribute hit(float physical) {
 class TeammateRecord : public TeammateTest {};
 
 TEST_F(TeammateRecord, OnlyARecruitGetsAStorehouseWeaponAndOnlyOnce) {
-  TeammateLogic* brawler = recruit({0, 0});
+  // Recruited and saved in one frame, as a recruit trigger does, before the companion started.
+  control->m_gameState = Game_State_runing;
+  TeammateLogic* brawler = spawnMate({0, 0}, kBrawler, 0);
+  TeammateManager::AddTeammateLogic(brawler);
+  TeammateManager::saveTeammate();
+  frames(1);
   TeammateData* d = data(brawler);
+  EXPECT_EQ(TeammateFile::load(slot + "/Brawler.dat").record, d->record());
   EXPECT_EQ(d->getCurHp(), 100);
   EXPECT_EQ(d->getCurPower(), 80);
   EXPECT_EQ(d->getLastGetRewaedDay(), TimeUnit::getSurviverDay());
