@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "combat/player/player_logic.hpp"
 #include "combat/teammates/teammate_logic.hpp"
@@ -39,8 +40,9 @@ constexpr const char* kCompanion = R"({
 struct Field {
   engine::GameObject* role = nullptr;
   float angle = 0;
+  std::vector<TeammateLogic*> companions;
 
-  explicit Field(int companions) {
+  explicit Field(int count) {
     for (const std::string* name : {&GameData::BROADCAST_PlayerDataChanged, &GameData::BROADCAST_UIMessage,
                                     &GameData::BROADCAST_AttackEvent, &GameData::BROADCAST_CameraShake})
       vorn::BroadcastCenter::registerBroadcast(*name);
@@ -66,13 +68,14 @@ struct Field {
     walk();
     TeammateManager::clearRoster();
     const auto prefab = engine::prefabs::parse("bench companion", kCompanion);
-    for (int i = 0; i < companions; ++i) {
+    for (int i = 0; i < count; ++i) {
       engine::GameObject* obj = engine::instantiate(*prefab);
       obj->transform().setPosition(role->transform().position() + engine::Vec2{static_cast<float>(i % 4) - 2, -1.5f});
       auto* tl = obj->getComponent<TeammateLogic>();
       tl->m_follower = role;
       tl->m_active = true;
       TeammateManager::addDynamicTeammate(tl, "Bench.dat");
+      companions.push_back(tl);
     }
   }
 
@@ -91,9 +94,24 @@ void following(benchmark::State& state, int companions) {
     field.walk();
     app.step(1.0f / 60);
   }
+  int paths = 0;
+  float lag = 0;
+  std::vector<engine::Vec2> ways(field.companions.size());
   for (auto _ : state) {
     field.walk();
     app.step(1.0f / 60);
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+      TeammateLogic* tl = field.companions[i];
+      if (tl->mFollowerDestion != ways[i]) ++paths;
+      ways[i] = tl->mFollowerDestion;
+      lag += tl->distanceToFollower();
+    }
+  }
+  // Proof that they follow: paths a companion takes a second, and how far it lags its spot.
+  if (companions > 0) {
+    const double frames = static_cast<double>(state.iterations()) * companions;
+    state.counters["paths_per_s"] = paths / frames * 60;
+    state.counters["lag"] = lag / frames;
   }
 }
 
