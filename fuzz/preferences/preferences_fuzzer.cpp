@@ -27,9 +27,16 @@ std::string everything() {
   return out;
 }
 
+// Memory, where there is a memory file system: every input is saved, and a save waits for the
+// disk to flush.
+std::filesystem::path scratch() {
+  std::error_code ec;
+  return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+}
+
 // A data directory of the process's own, gone when the process ends.
 struct DataDir {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("harrowdeep-fuzz-prefs-" + std::to_string(getpid()));
+  std::filesystem::path path = scratch() / ("harrowdeep-fuzz-prefs-" + std::to_string(getpid()));
   DataDir() {
     std::filesystem::create_directories(path);
     engine::paths::setDataDir(path);
