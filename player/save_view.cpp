@@ -164,9 +164,17 @@ void SaveView::saveTofile(int i) {
   }
   const std::string target = Global::mSavePath[static_cast<size_t>(i)];
   if (Global::mCurSavePath != target) {
+    // The slot's player file goes first and comes back last: a save cut short in between leaves
+    // an empty slot, never one game's player with another game's maps.
+    std::error_code ec;
+    if (!std::filesystem::remove(slotFile(i), ec) && ec) {
+      engine::log::error("SaveView: cannot replace the game in ", target, ": ", ec.message());
+      return toast("Save failed!", "保存失败!");
+    }
     FileUtils::DeleteFilesInDir(target);
     // The slot in use stays the slot in use unless its whole game reached the new one.
-    if (!FileUtils::CopyDirectory(Global::mCurSavePath, target)) return toast("Save failed!", "保存失败!");
+    if (!FileUtils::CopyDirectory(Global::mCurSavePath, target, PlayerData::kSaveFileName))
+      return toast("Save failed!", "保存失败!");
   }
   Global::mCurSavePath = target;
   if (!PlayerData::saveToFile()) toast("Save failed!", "保存失败!");

@@ -1,5 +1,8 @@
 #include "engine/core/preferences.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -60,13 +63,25 @@ void put(std::string_view key, const char* kind, nlohmann::json value) {
 
 }  // namespace
 
+// A damaged file may hold a number no int or float can take: it reads as the default rather
+// than as some other number (a sign-in day wrapped negative, an infinite volume).
 int getInt(std::string_view key, int fallback) {
   auto v = typed(key, "int");
-  return v && v->is_number_integer() ? v->get<int>() : fallback;
+  if (v && v->is_number_unsigned()) {
+    const auto n = v->get<uint64_t>();
+    return n <= uint64_t(std::numeric_limits<int>::max()) ? static_cast<int>(n) : fallback;
+  }
+  if (v && v->is_number_integer()) {
+    const auto n = v->get<int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? static_cast<int>(n) : fallback;
+  }
+  return fallback;
 }
 float getFloat(std::string_view key, float fallback) {
   auto v = typed(key, "float");
-  return v && v->is_number() ? v->get<float>() : fallback;
+  if (!v || !v->is_number()) return fallback;
+  const auto n = v->get<double>();
+  return std::isfinite(n) && std::fabs(n) <= std::numeric_limits<float>::max() ? static_cast<float>(n) : fallback;
 }
 std::string getString(std::string_view key, std::string_view fallback) {
   auto v = typed(key, "string");

@@ -1,6 +1,7 @@
 #include "framework/services/file_utils.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/atomic_file.hpp"
@@ -17,7 +18,18 @@ bool FileUtils::ensurePathEnable(const std::string& filePath) {
   return false;
 }
 
-bool FileUtils::CopyDirectory(const std::string& srcPath, const std::string& destPath) {
+namespace {
+
+// Each file is replaced whole, so a copy cut short never leaves a half-written save.
+bool copyFile(const fs::path& from, const std::string& destPath) {
+  auto bytes = engine::resources::readFile(from);
+  if (!bytes) engine::log::error("cannot read ", from.string());
+  return bytes && engine::files::writeAtomic(fs::path(destPath) / from.filename(), *bytes);
+}
+
+}  // namespace
+
+bool FileUtils::CopyDirectory(const std::string& srcPath, const std::string& destPath, const std::string& lastFile) {
   std::error_code ec;
   fs::directory_iterator files(srcPath, ec);
   if (ec) {
@@ -26,13 +38,13 @@ bool FileUtils::CopyDirectory(const std::string& srcPath, const std::string& des
   }
   if (!ensurePathEnable(destPath)) return false;
   bool copiedAll = true;
+  std::optional<fs::path> last;
   for (const auto& entry : files) {
     if (!entry.is_regular_file(ec)) continue;
-    // Each file is replaced whole, so a copy cut short never leaves a half-written save.
-    auto bytes = engine::resources::readFile(entry.path());
-    if (!bytes) engine::log::error("cannot read ", entry.path().string());
-    if (!bytes || !engine::files::writeAtomic(fs::path(destPath) / entry.path().filename(), *bytes)) copiedAll = false;
+    if (!lastFile.empty() && entry.path().filename() == lastFile) last = entry.path();
+    else if (!copyFile(entry.path(), destPath)) copiedAll = false;
   }
+  if (last && copiedAll) copiedAll = copyFile(*last, destPath);
   return copiedAll;
 }
 

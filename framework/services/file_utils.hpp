@@ -18,8 +18,10 @@ class FileUtils {
   // Creates the directory with any missing parents. False when it does not exist afterwards.
   static bool ensurePathEnable(const std::string& filePath);
   // Copies every file directly in srcPath into destPath (made when missing), replacing files of
-  // the same name one by one; subdirectories are left out. False when any file failed.
-  static bool CopyDirectory(const std::string& srcPath, const std::string& destPath);
+  // the same name one by one; subdirectories are left out. False when any file failed. The file
+  // named `lastFile`, if any, is copied after all the others and only when they all were: the
+  // file that makes a slot a game arrives after the rest of the game.
+  static bool CopyDirectory(const std::string& srcPath, const std::string& destPath, const std::string& lastFile = "");
   // Deletes every file directly in the directory; subdirectories stay. A missing directory is
   // already empty.
   static void DeleteFilesInDir(const std::string& path);

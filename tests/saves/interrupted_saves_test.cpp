@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/scene.hpp"
 #include "framework/core/global.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "player/player_save_file.hpp"
+#include "player/save_view.hpp"
 #include "tests/player/player_fixture.hpp"
 #include "tests/saves/interruption.hpp"
 #include "world/maps/map_script.hpp"
@@ -163,6 +166,73 @@ class InterruptedSaves : public PlayerTest {
     };
   }
 
+  // What a program started now finds in the slot: its player file and the states of its maps,
+  // or nothing at all when the slot holds no player file (the slot screen shows it empty).
+  std::vector<std::string> slotGame(int i) const {
+    const std::string bytes = contents(slot(i) / PlayerData::kSaveFileName);
+    if (bytes.empty()) return std::vector<std::string>(1 + kMaps.size());
+    std::string error;
+    auto file = PlayerSaveFile::read(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), error);
+    std::vector<std::string> game{file && file->loadError().empty() ? bytes : "damaged"};
+    for (const char* map : kMaps) {
+      const MapStateFile::Loaded loaded = MapStateFile::load(slot(i) / map);
+      const auto state = loaded.data ? MapStateFile::encode(*loaded.data, error) : std::nullopt;
+      game.push_back(state ? std::string(state->begin(), state->end()) : loaded.data ? "damaged" : "");
+    }
+    return game;
+  }
+
+  // The game in progress saved into another slot, over the game that slot held: the slot in use
+  // is copied there, then the player saved there. Cut short, the other slot holds the game in
+  // progress whole or no game, and the slot in use still holds the game in progress.
+  SaveKind aSaveIntoAnotherSlot() {
+    return SaveKind{
+        .writeOld =
+            [this] {
+              wipe(slot(0));
+              wipe(slot(1));
+              useSlot(1);
+              player(false);
+              cacheMaps(false);
+              ASSERT_TRUE(PlayerData::saveToFile());
+              ASSERT_TRUE(MapScript::saveMapData());
+              useSlot(0);
+              player(true);
+              cacheMaps(true);
+              ASSERT_TRUE(PlayerData::saveToFile());
+              ASSERT_TRUE(MapScript::saveMapData());
+              inProgress_ = slotGame(0);
+            },
+        .makeNew =
+            [this] {
+              useSlot(0);
+              player(true);
+            },
+        .save =
+            [this] {
+              // The dialog tells a failure with a toast; the failure is logged as an error.
+              bool failed = false;
+              const int sink = engine::log::addSink([&](engine::LogLevel level, std::string_view) {
+                failed = failed || level == engine::LogLevel::Error;
+              });
+              saveView().saveTofile(1);
+              engine::log::removeSink(sink);
+              EXPECT_EQ(slotGame(0), inProgress_) << "the slot in use lost its game";
+              return !failed && vorn::Global::mCurSavePath == slot(1).string();
+            },
+        .load = [this] { return slotGame(1); },
+        .replacesSlot = true,
+    };
+  }
+
+  SaveView& saveView() {
+    if (!saveView_) saveView_ = engine::createGameObject("save view")->addComponent<SaveView>();
+    return *saveView_;
+  }
+
+  std::vector<std::string> inProgress_;
+  SaveView* saveView_ = nullptr;
+
   // The preferences on their own, as the advert counts save them.
   SaveKind preferences() {
     return SaveKind{
@@ -196,6 +266,8 @@ TEST_F(InterruptedSaves, ThePlayerFileAndThePreferencesWrittenWithIt) { expectEv
 TEST_F(InterruptedSaves, TheMapStatesOfASlot) { expectEveryCutSafe(mapStates()); }
 
 TEST_F(InterruptedSaves, ThePreferences) { expectEveryCutSafe(preferences()); }
+
+TEST_F(InterruptedSaves, AGameSavedIntoAnotherSlot) { expectEveryCutSafe(aSaveIntoAnotherSlot()); }
 
 // What a crash leaves behind (a temporary file beside the save) is neither loaded nor in the
 // way: the slot still reads as the old save, and the next save replaces it.

@@ -33,7 +33,8 @@ std::string describeFiles(const std::vector<std::string>& got, const std::vector
                           const std::vector<std::string>& newFiles) {
   std::string out;
   for (std::size_t i = 0; i < got.size(); ++i) {
-    const char* state = i < oldFiles.size() && got[i] == oldFiles[i]   ? "old"
+    const char* state = got[i].empty()                                  ? "absent"
+                        : i < oldFiles.size() && got[i] == oldFiles[i]   ? "old"
                         : i < newFiles.size() && got[i] == newFiles[i] ? "new"
                                                                        : "neither";
     out += (out.empty() ? "" : ", ") + std::string("file ") + std::to_string(i) + " " + state;
@@ -99,6 +100,7 @@ std::string Interruption::replay(const SaveKind& kind, const Cut& cut) const {
     const bool stops = kind.chained || cut.fault.kind == Kind::Crash;
     expected.push_back(i < cut.write || (later && !stops) ? new_[i] : old_[i]);
   }
+  if (kind.replacesSlot && got != new_) expected = std::vector<std::string>(old_.size());
   std::string problems;
   if (saved) problems += "the save reported success; ";
   if (got != expected)

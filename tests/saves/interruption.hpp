@@ -12,6 +12,7 @@
 //     files written before the cut are new, the cut one is old, and the ones after it are old
 //     when the save's files depend on each other (a failed save must stop), new when they do
 //     not; after a crash nothing more is written at all;
+//   - a save that replaces a whole slot leaves the new save or no game at all there;
 //   - a later save of the same state succeeds and loads as the new save (what the cut left
 //     behind stands in nobody's way).
 #include <cstddef>
@@ -36,6 +37,9 @@ struct SaveKind {
   // The files depend on each other (the player file and the preferences written with it): a
   // failed write must stop the save.
   bool chained = false;
+  // The save empties the slot before it writes (a game saved over another slot's): a cut may
+  // leave the slot holding no game (load gives "" for every file), or the new save whole.
+  bool replacesSlot = false;
 };
 
 struct Cut {

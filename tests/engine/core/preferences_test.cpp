@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 #include "engine/core/paths.hpp"
@@ -51,6 +52,23 @@ TEST_F(PreferencesTest, ADamagedFileGivesDefaultsAndIsReplacedOnSave) {
   EXPECT_EQ(preferences::getInt("dailySignNum"), 1);
   for (auto& e : std::filesystem::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << "temporary file left behind";
+}
+
+// A damaged file may hold numbers beyond what the game reads them as: each such value reads as
+// its default, and the values beside it still read.
+TEST_F(PreferencesTest, NumbersBeyondTheirKindReadAsTheDefault) {
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "prefs.json") << R"({"dailySignNum":{"int":99999999999},"dailySignRound":{"int":-3000000000},)"
+                                       R"("getDailyReward":{"int":18446744073709551615},"volume":{"float":1e300},)"
+                                       R"("lowest":{"int":-2147483648},"highest":{"int":2147483647},"quiet":{"float":-2.5}})";
+  preferences::reload();
+  EXPECT_EQ(preferences::getInt("dailySignNum", 7), 7);
+  EXPECT_EQ(preferences::getInt("dailySignRound", 7), 7);
+  EXPECT_EQ(preferences::getInt("getDailyReward", 7), 7);
+  EXPECT_FLOAT_EQ(preferences::getFloat("volume", 0.5f), 0.5f);
+  EXPECT_EQ(preferences::getInt("lowest"), std::numeric_limits<int>::min());
+  EXPECT_EQ(preferences::getInt("highest"), std::numeric_limits<int>::max());
+  EXPECT_FLOAT_EQ(preferences::getFloat("quiet"), -2.5f);
 }
 
 TEST_F(PreferencesTest, AnUnchangedStoreIsNotWrittenAgain) {
