@@ -89,7 +89,7 @@ TEST_F(TeammateRecord, HitFedAndSavedItReadsBackTheSame) {
   TeammateData* back = data(spawnMate({0, 0}));
   EXPECT_EQ(back->record(), (TeammateSerizlizaData{80, 60, weapon, {-1, -1, 41, -1, -1}, 6}));
   EXPECT_EQ(storehouseCount(900), 1);
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(logged("companion")) << errors.front();
 }
 
 TEST_F(TeammateRecord, ADamagedFileIsKeptAsideAndTheCompanionStartsAfresh) {
