@@ -12,6 +12,7 @@
 #include "combat/monsters/monster_ai.hpp"
 #include "combat/player/player_logic.hpp"
 #include "engine/core/paths.hpp"
+#include "engine/core/time.hpp"
 #include "engine/host/analytics.hpp"
 #include "framework/services/talking_data_sdk.hpp"
 #include "player/player_data.hpp"
@@ -128,6 +129,32 @@ TEST_F(MonsterLife, AHitWakesAMonsterThatNeverNoticesAndAHurtPausedByACutSceneEn
   EXPECT_EQ(wolf->m_ai->CurState(), MonsterAI_State_hurt);
   map->gameObject()->broadcastMessage("setPause", false);
   EXPECT_NE(wolf->m_ai->CurState(), MonsterAI_State_hurt);
+}
+
+TEST_F(MonsterLife, TheWaitBetweenAttacksRunsOnTheGamesClockWhichStopsWithTheGame) {
+  spawnPlayer({10.6f, 10});
+  Monster* wolf = track(spawnMonster("Prefabs/monster/Wolf", {10, 10}));
+  wolf->m_ai->m_defaultState = MonsterAI_State_standby;
+  ASSERT_TRUE(runUntil(wolf, MonsterAI_State_attack, 3));
+  ASSERT_TRUE(runUntil(wolf, MonsterAI_State_standby, 3));  // the bite is over: it waits
+  const float delta = wolf->m_attackDelta;
+  ASSERT_GT(delta, 0.5f);
+  // Stopped for two seconds (a menu open): none of that is waiting.
+  engine::Time::setTimeScale(0);
+  run(2);
+  engine::Time::setTimeScale(1);
+  run(0.1f);
+  // A hit now: when the hurt is over, the wolf still owes the rest of its wait before it bites.
+  AttackAttribute attr;
+  attr.m_BaseDamage = 1;
+  attr.m_AttackType = vorn::attack_typ_normal;
+  wolf->Attacked(attr);
+  ASSERT_EQ(wolf->m_ai->CurState(), MonsterAI_State_hurt);
+  for (int i = 0; i < 120 && wolf->m_ai->CurState() == MonsterAI_State_hurt; ++i) frames(1);
+  EXPECT_EQ(wolf->m_ai->CurState(), MonsterAI_State_standby);
+  EXPECT_EQ(wolf->m_ai->NextState(), MonsterAI_State_attack);
+  EXPECT_GT(wolf->m_ai->m_standDelta, 0.05f);
+  EXPECT_LT(wolf->m_ai->m_standDelta, delta);
 }
 
 TEST_F(MonsterLife, ABossReportsTheStartAndTheEndOfItsBattle) {
