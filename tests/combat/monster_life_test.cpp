@@ -1,6 +1,6 @@
 // A monster's life as the player comes and goes: asleep beyond its wake radius, awake and
 // wandering, noticing, chasing, attacking, paused by a cut-scene, sent back when the player
-// leaves, asleep again; a boss reports its battles.
+// leaves, asleep again; a boss reports its battles and plays its theme through them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "combat/monsters/boss_logic.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "combat/monsters/monster.hpp"
 #include "combat/monsters/monster_ai.hpp"
 #include "combat/player/player_logic.hpp"
@@ -170,6 +171,12 @@ TEST_F(MonsterLife, ABossReportsTheStartAndTheEndOfItsBattle) {
   run(0.5f);
   movePlayer({14, 10});
   ASSERT_TRUE(runUntil(boss, MonsterAI_State_runaway, 1));
+  // In battle its own theme plays, rising to 0.4.
+  auto* music = boss->gameObject()->getComponent<engine::AudioSource>();
+  ASSERT_NE(music, nullptr);
+  run(0.5f);
+  EXPECT_TRUE(music->enabled() && music->isPlaying());
+  EXPECT_NEAR(music->volume(), 0.4f, 0.01f);
   movePlayer({10, 30});  // farther than three notice distances: the flight is given up
   run(0.2f);
   std::ifstream in(engine::host::Analytics::logFile());
@@ -177,6 +184,8 @@ TEST_F(MonsterLife, ABossReportsTheStartAndTheEndOfItsBattle) {
   text << in.rdbuf();
   EXPECT_NE(text.str().find("Boss开始战斗:" + boss->m_monsterName), std::string::npos);
   EXPECT_NE(text.str().find("boss脱战:" + boss->m_monsterName), std::string::npos);
+  run(2);  // and the theme fades out and stops
+  EXPECT_FALSE(music->enabled() || music->isPlaying());
   std::filesystem::remove_all(dir);
 }
 
