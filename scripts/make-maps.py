@@ -69,6 +69,8 @@ the file. The generator never changes them.
           "points": [[0, 0], [2, 0], [1, 1.5]],          a polygon instead (world units, relative to "at")
           "picture": "berry_bush",                       optional: drawn as this prop (scripts/mapgen/props.py)
           "prefab": "Prefabs/monster/wolf",              optional: the object is an instance of that prefab
+          "hidden": true,                                optional: the object starts switched off (another
+                                                         object's behaviour switches it on)
           "properties": {                                component fields by name; "Component.field" for a
             "m_collectMaterialIdx": [8],                 field of a named component
             "m_collectMaterialNum": [2],
@@ -514,6 +516,8 @@ class Map:
             o = self.shaped(spec["name"], x - offset[0], y - offset[1], cls, "point")
         if "prefab" in spec:
             properties["prefab"] = spec["prefab"]
+        if spec.get("hidden", False):
+            o["visible"] = False
         o["_properties"] = properties
         o["_where"] = where
         self.uuid_objects.append((layer, o, [c.strip() for c in cls.split(",") if c.strip()]))
