@@ -60,7 +60,9 @@ def numbers():
 def effects():
     # Hit effects remove themselves; debuff effects live as long as their debuff.
     for name, picture in (("normalBlood", "fx/blood_splat"), ("huo", "fx/hit_fire"), ("du", "fx/hit_poison"), ("dian", "fx/hit_spark")):
-        write("blood/" + name, obj(name, [sprite(picture, "role", 6), comp("bloodTx")]))
+        # The monster shows these at twice their size: a splash smaller than the creature it
+        # marks keeps the creature in sight.
+        write("blood/" + name, obj(name, [sprite(picture, "role", 6, size=[0.3, 0.3]), comp("bloodTx")]))
     for name, picture in (("eft_huo", "fx/debuff_fire"), ("eft_du", "fx/debuff_poison"), ("eft_dian", "fx/debuff_spark"),
                           ("eft_xuanyun", "fx/stun_stars")):
         write("Prefabs/" + name, obj(name, [sprite(picture, "role", 7)]))

@@ -64,7 +64,8 @@ void broadcastItemWorn(const MaterialRef& item) {
   vorn::BroadcastCenter::BoradCast(GameData::BROADCAST_PlayerDataChanged, bundle);
 }
 
-void broadcastCameraShake(int type) {
+// The shake's "type" is a float strength, as the controller reads it.
+void broadcastCameraShake(float type) {
   auto* bundle = vorn::DataBundle::getDefaultBundle();
   bundle->setValue("type", type);
   vorn::BroadcastCenter::BoradCast(GameData::BROADCAST_CameraShake, bundle);
@@ -443,7 +444,7 @@ void PlayerLogic::bodyEvent(engine::TrackEntry&, const engine::SkeletonEvent& e)
   } else if (name == "attacking1") {
     if (std::shared_ptr<Weapon> weapon = PlayerData::getCurBattleWeapon()) broadcastItemWorn(weapon);
     gameObject()->broadcastMessage("excuteDamageBox", e.stringValue);
-    broadcastCameraShake(0);
+    broadcastCameraShake(0.0f);
   } else if (name == "shoot") {
     shoot(e.stringValue);
   } else if (name == "playsound") {
@@ -491,7 +492,7 @@ void PlayerLogic::shoot(const std::string& bone) {
   bundle->setValue("type", 0);
   bundle->setValue("removeBullet", true);
   vorn::BroadcastCenter::BoradCast(GameData::BROADCAST_PlayerDataChanged, bundle);
-  broadcastCameraShake(1);
+  broadcastCameraShake(1.0f);
 }
 
 void PlayerLogic::bodyAnimationCompleted(engine::TrackEntry& entry) {

@@ -1,6 +1,9 @@
 #include "engine/physics/contact_tracker.hpp"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -16,6 +19,17 @@ bool doomed(const GameObject* o) {
   return false;
 }
 
+// The component as a contact listener, or null. Every contact of every physics step asks this
+// of each component of both objects, and most are not listeners: whether a kind of component
+// is one is learnt once, so only listeners pay for the cast.
+PhysicsListener* listenerOf(Component* c) {
+  static std::unordered_map<const std::type_info*, bool> listens;
+  const std::type_info* kind = &typeid(*c);
+  auto it = listens.find(kind);
+  if (it == listens.end()) it = listens.emplace(kind, dynamic_cast<PhysicsListener*>(c) != nullptr).first;
+  return it->second ? dynamic_cast<PhysicsListener*>(c) : nullptr;
+}
+
 // Calls f on every contact listener of the collider's object and of its body's object.
 template <class F>
 void eachListener(Collider2D& self, const Ref<Collider2D>& other, F&& f) {
@@ -25,16 +39,16 @@ void eachListener(Collider2D& self, const Ref<Collider2D>& other, F&& f) {
   GameObject* objects[2] = {own, bodyObject != own ? bodyObject : nullptr};
   for (GameObject* go : objects) {
     if (!go || doomed(go)) continue;
-    std::vector<Ref<Component>> listeners;
+    std::vector<std::pair<Ref<Component>, PhysicsListener*>> listeners;
     for (size_t i = 0; i < go->componentCount(); ++i) {
       Component* c = go->componentAt(i);
-      if (dynamic_cast<PhysicsListener*>(c)) listeners.emplace_back(c);
+      if (PhysicsListener* l = listenerOf(c)) listeners.emplace_back(c, l);
     }
     Ref<Collider2D> selfRef(&self);
-    for (auto& ref : listeners) {
+    for (auto& [ref, listener] : listeners) {
       Component* c = ref.get();
       if (!c || !selfRef || !other || doomed(c->gameObject())) continue;
-      f(*dynamic_cast<PhysicsListener*>(c));
+      f(*listener);
     }
   }
 }

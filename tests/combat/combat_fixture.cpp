@@ -100,10 +100,13 @@ void CombatTest::SetUp() {
                                      }));
   vorn::BroadcastCenter::addListener(GameData::BROADCAST_AttackEvent,
                                      vorn::listen(this, 2, [this](const std::string&, vorn::DataBundle*) { ++attackEvents; }));
+  vorn::BroadcastCenter::addListener(GameData::BROADCAST_CameraShake, vorn::listen(this, 3, [this](const std::string&, vorn::DataBundle* b) {
+                                       shakes.push_back(b->getValue("type", -1.0f));
+                                     }));
 }
 
 void CombatTest::TearDown() {
-  for (int i = 0; i < 3; ++i) vorn::BroadcastCenter::removeAllListenersByActions(vorn::listen(this, i, {}));
+  for (int i = 0; i < 4; ++i) vorn::BroadcastCenter::removeAllListenersByActions(vorn::listen(this, i, {}));
   PlayerData::resetRecord();
   GameData::m_materialData.clear();
   engine::Time::setTimeScale(1);

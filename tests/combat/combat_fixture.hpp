@@ -41,10 +41,11 @@ class CombatTest : public ::testing::Test {
   // Texts of the damage numbers on the field, oldest first.
   std::vector<std::string> numbers(const std::string& prefab);
   // Broadcast payloads by name: the "type" values of "PlayerDataChanged", the "content" of
-  // "BROADCAST_UIMessage", and the count of "BROADCAST_AttackEvent".
+  // "BROADCAST_UIMessage", the count of "BROADCAST_AttackEvent", and the camera shakes.
   std::vector<int> dataTypes;
   std::vector<std::string> uiMessages;
   int attackEvents = 0;
+  std::vector<float> shakes;  // the "type" strengths of "BROADCAST_CameraShake", read as floats
 
   engine::Application app;
   GameControl* control = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/world/world_text.hpp"
 
 namespace {
@@ -80,6 +81,20 @@ TEST_F(DamageNumbers, APlainNumberTooSoonAfterAnotherWaitsWhileAnElementNumberSh
   EXPECT_EQ(shown().size(), 3u);
   frames(30);  // each rises for a second and is gone
   EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(DamageNumbers, TheSpacingRunsOnTheGamesClockWhichStopsWithTheGame) {
+  frames(10);
+  creature->showDamage(12, {0, 0, -5}, "Prefabs/normalDamage", false);
+  engine::Time::setTimeScale(0);
+  frames(20);  // a second of real time with the game stopped
+  creature->showDamage(7, {0, 0, -5}, "Prefabs/normalDamage", false);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"-12"}));  // still too soon after the first
+  frames(20);
+  EXPECT_EQ(shown().size(), 1u);
+  engine::Time::setTimeScale(1);
+  frames(5);
+  EXPECT_EQ(shown().size(), 2u);
 }
 
 TEST_F(DamageNumbers, NothingForZeroAndTheSpacingClockStays) {

@@ -1,6 +1,6 @@
 // A monster's life as the player comes and goes: asleep beyond its wake radius, awake and
 // wandering, noticing, chasing, attacking, paused by a cut-scene, sent back when the player
-// leaves, asleep again; a boss reports its battles.
+// leaves, asleep again; a boss reports its battles and plays its theme through them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,10 +8,12 @@
 #include <sstream>
 
 #include "combat/monsters/boss_logic.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "combat/monsters/monster.hpp"
 #include "combat/monsters/monster_ai.hpp"
 #include "combat/player/player_logic.hpp"
 #include "engine/core/paths.hpp"
+#include "engine/core/time.hpp"
 #include "engine/host/analytics.hpp"
 #include "framework/services/talking_data_sdk.hpp"
 #include "player/player_data.hpp"
@@ -130,6 +132,32 @@ TEST_F(MonsterLife, AHitWakesAMonsterThatNeverNoticesAndAHurtPausedByACutSceneEn
   EXPECT_NE(wolf->m_ai->CurState(), MonsterAI_State_hurt);
 }
 
+TEST_F(MonsterLife, TheWaitBetweenAttacksRunsOnTheGamesClockWhichStopsWithTheGame) {
+  spawnPlayer({10.6f, 10});
+  Monster* wolf = track(spawnMonster("Prefabs/monster/Wolf", {10, 10}));
+  wolf->m_ai->m_defaultState = MonsterAI_State_standby;
+  ASSERT_TRUE(runUntil(wolf, MonsterAI_State_attack, 3));
+  ASSERT_TRUE(runUntil(wolf, MonsterAI_State_standby, 3));  // the bite is over: it waits
+  const float delta = wolf->m_attackDelta;
+  ASSERT_GT(delta, 0.5f);
+  // Stopped for two seconds (a menu open): none of that is waiting.
+  engine::Time::setTimeScale(0);
+  run(2);
+  engine::Time::setTimeScale(1);
+  run(0.1f);
+  // A hit now: when the hurt is over, the wolf still owes the rest of its wait before it bites.
+  AttackAttribute attr;
+  attr.m_BaseDamage = 1;
+  attr.m_AttackType = vorn::attack_typ_normal;
+  wolf->Attacked(attr);
+  ASSERT_EQ(wolf->m_ai->CurState(), MonsterAI_State_hurt);
+  for (int i = 0; i < 120 && wolf->m_ai->CurState() == MonsterAI_State_hurt; ++i) frames(1);
+  EXPECT_EQ(wolf->m_ai->CurState(), MonsterAI_State_standby);
+  EXPECT_EQ(wolf->m_ai->NextState(), MonsterAI_State_attack);
+  EXPECT_GT(wolf->m_ai->m_standDelta, 0.05f);
+  EXPECT_LT(wolf->m_ai->m_standDelta, delta);
+}
+
 TEST_F(MonsterLife, ABossReportsTheStartAndTheEndOfItsBattle) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("combat_boss_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -143,6 +171,12 @@ TEST_F(MonsterLife, ABossReportsTheStartAndTheEndOfItsBattle) {
   run(0.5f);
   movePlayer({14, 10});
   ASSERT_TRUE(runUntil(boss, MonsterAI_State_runaway, 1));
+  // In battle its own theme plays, rising to 0.4.
+  auto* music = boss->gameObject()->getComponent<engine::AudioSource>();
+  ASSERT_NE(music, nullptr);
+  run(0.5f);
+  EXPECT_TRUE(music->enabled() && music->isPlaying());
+  EXPECT_NEAR(music->volume(), 0.4f, 0.01f);
   movePlayer({10, 30});  // farther than three notice distances: the flight is given up
   run(0.2f);
   std::ifstream in(engine::host::Analytics::logFile());
@@ -150,6 +184,8 @@ TEST_F(MonsterLife, ABossReportsTheStartAndTheEndOfItsBattle) {
   text << in.rdbuf();
   EXPECT_NE(text.str().find("Boss开始战斗:" + boss->m_monsterName), std::string::npos);
   EXPECT_NE(text.str().find("boss脱战:" + boss->m_monsterName), std::string::npos);
+  run(2);  // and the theme fades out and stops
+  EXPECT_FALSE(music->enabled() || music->isPlaying());
   std::filesystem::remove_all(dir);
 }
 

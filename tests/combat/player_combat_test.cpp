@@ -62,6 +62,7 @@ TEST_F(MeleeChain, AChargedStrikeLandsOnTheAttackEventWithTheFormulaItsNumbersAn
   EXPECT_EQ(numbers("fireDamage"), std::vector<std::string>{"-6"});
   EXPECT_EQ(numbers("leidianDamage"), std::vector<std::string>{"-4"});
   EXPECT_EQ(attackEvents, 1);
+  EXPECT_EQ(shakes, std::vector<float>{0});  // the strike's shake, a strength the camera reads
   EXPECT_EQ(wolf->m_ai->CurState(), MonsterAI_State_hurt);
 }
 
