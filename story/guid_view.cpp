@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/tween/ui/ui_tweens.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/ui_layout.hpp"
 
 namespace {
 
@@ -37,6 +38,9 @@ engine::Vec2 GuidView::fitScale() const {
 void GuidView::placeClipOnTarget(float startFactor, bool animate) {
   auto* target = engine::ui::rectOf(mTarget.get());
   if (!target || !mClip) return;
+  // An overlay made this frame has no rectangle yet: the layout pass would keep the clip's
+  // offset from an empty panel and carry the hole away from its target.
+  engine::ui::updateLayout();
   mClip->transform().setPosition(target->worldCenter());
   const engine::Vec2 fit = fitScale();
   m_clipTween.kill();

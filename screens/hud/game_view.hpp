@@ -277,6 +277,9 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   bool hasTeachPanel();
   void removeTeachPanel();
   void RemoveTeachPanel();
+  // Puts the pointer overlay over a control of the HUD (the collect lesson and the others).
+  engine::ui::RectTransform* openTeachPanel(engine::GameObject* target, const std::string& text, engine::Vec2 textPos,
+                                            bool hastweener = false, bool isShow = false);
 
   // ---- Task panel and task tips ----
   void setTaskText();
@@ -316,9 +319,6 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   void bindLayoutButtons();
   void bindWeaponSlot(int idx);
   void onQuickUseClick();
-  // Puts the pointer overlay over a control of the HUD (the collect lesson and the others).
-  engine::ui::RectTransform* openTeachPanel(engine::GameObject* target, const std::string& text, engine::Vec2 textPos,
-                                            bool hastweener = false, bool isShow = false);
   void onDiedPanelDown(engine::Vec2 place);
   void makeReturnBar(float time, const std::string& text, bool breakable);
   // Puts the task tip's panel back above the top edge, ready for the next tip.

@@ -32,6 +32,24 @@ const char* dayIcon(WeatherType weather) {
   }
 }
 
+// How the log names a weather, and the prefix of its picture ("" for none: a rain or fog that
+// ends takes its picture with it).
+struct WeatherLook {
+  const char* said = nullptr;
+  const char* picture = "";
+};
+
+WeatherLook lookOf(WeatherType weather) {
+  switch (weather) {
+    case WeatherType_sunday: return {"sunny", ""};
+    case WeatherType_cloudy: return {"cloudy", ""};
+    case WeatherType_rain: return {"to rain", "ran_"};
+    case WeatherType_fog: return {"to fog", "fog_"};
+    case WeatherType_dusk: return {"to dusk", ""};
+    default: return {};
+  }
+}
+
 }  // namespace
 
 void GameView::redrawClock() {
@@ -59,29 +77,10 @@ void GameView::flushTime() {
 
 void GameView::flushWeatherUI() {
   const WeatherType weather = WeatherUnit::getWeather();
-  switch (weather) {
-    case WeatherType_sunday:
-      engine::log::info("GameView: the weather turns sunny");
-      switchPicture("");  // the rain or fog picture goes with its weather
-      break;
-    case WeatherType_cloudy:
-      engine::log::info("GameView: the weather turns cloudy");
-      switchPicture("");
-      break;
-    case WeatherType_rain:
-      engine::log::info("GameView: the weather turns to rain");
-      switchPicture("ran_");
-      break;
-    case WeatherType_fog:
-      engine::log::info("GameView: the weather turns to fog");
-      switchPicture("fog_");
-      break;
-    case WeatherType_dusk:
-      engine::log::info("GameView: the weather turns to dusk");
-      switchPicture("");
-      break;
-    default:
-      break;
+  const WeatherLook look = lookOf(weather);
+  if (look.said) {
+    engine::log::info("GameView: the weather turns ", look.said);
+    switchPicture(look.picture);
   }
   const char* icon = dayIcon(weather);
   if (icon && TimeUnit::getIsAm() && m_weatherImg) m_weatherImg->setSprite(icon);

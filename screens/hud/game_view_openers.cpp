@@ -116,7 +116,7 @@ void GameView::showPickUpView() {
 
 void GameView::keyMinMap() {
   if (!PlayerData::isTaskComplete(kMapTaskId)) {
-    BaseUI::ShowToast(canvasRect(), hud_language::pickSimplified("The map is not unlocked yet!", "地图未解锁!"),
+    BaseUI::ShowToast(canvasRect(), hud_language::pickSimplified("Map not unlocked!", "地图未解锁!"),
                       engine::Color::white(), "ui/Toast", 20, false);
     return;
   }

@@ -9,6 +9,9 @@
 //   set-clock HH:MM                    the game clock at that time of the current day, the map's
 //                                      darkness as a load at that hour leaves it
 //   speak NamePath SECONDS TEXT        a speech bubble over that object for some seconds
+//   hud-point NamePath TEXT            the tutorial pointer overlay over the HUD, its hole on that
+//                                      control and TEXT as its hint, as a HUD lesson opens it
+//   hud-point-end                      the lesson step is done: the overlay goes
 //
 // Each redraws the HUD when one is open, as the game controller does on the player's changes.
 #include <cmath>
@@ -32,6 +35,8 @@
 namespace {
 
 using engine::script::Context;
+
+constexpr engine::Vec2 kHintPlace{0, -60};  // the hint below the player, clear of the sticks
 
 GameView* openHud() {
   if (!vorn::UI::UIManager::instance) return nullptr;
@@ -125,6 +130,23 @@ void speak(Context& ctx) {
   talk->showText(text, seconds, true);
 }
 
+void hudPoint(Context& ctx) {
+  const auto words = ctx.words();
+  if (words.size() < 2) return ctx.fail("usage: hud-point NamePath TEXT");
+  GameView* hud = openHud();
+  if (!hud) return ctx.fail("no HUD is open");
+  engine::GameObject* target = engine::Scene::current().findPath(words[0]);
+  if (!target) return ctx.fail("no object at '" + words[0] + "'");
+  const std::string text = ctx.argument().substr(ctx.argument().find(' ') + 1);
+  if (!hud->openTeachPanel(target, text, kHintPlace, false, false)) ctx.fail("the pointer overlay could not be made");
+}
+
+void hudPointEnd(Context& ctx) {
+  GameView* hud = openHud();
+  if (!hud) return ctx.fail("no HUD is open");
+  hud->removeTeachPanel();
+}
+
 }  // namespace
 
 ENGINE_SCRIPT_STEP("wear-weapon", "SLOT ITEM DURABILITY", wearWeapon)
@@ -135,3 +157,5 @@ ENGINE_SCRIPT_STEP("expect-time-scale", "SCALE", expectTimeScale)
 ENGINE_SCRIPT_STEP("hud-quick-use", "", quickUse)
 ENGINE_SCRIPT_STEP("set-clock", "HH:MM", setClock)
 ENGINE_SCRIPT_STEP("speak", "NamePath SECONDS TEXT", speak)
+ENGINE_SCRIPT_STEP("hud-point", "NamePath TEXT", hudPoint)
+ENGINE_SCRIPT_STEP("hud-point-end", "", hudPointEnd)

@@ -152,7 +152,7 @@ TEST_F(ControlsTest, TheWorkbenchBeforeTaskThreePlaysItsCinema) {
 
 TEST_F(ControlsTest, TheMinimapButtonIsLockedUntilTaskThree) {
   hud->keyMinMap();
-  EXPECT_EQ(toasts().back(), "The map is not unlocked yet!");
+  EXPECT_EQ(toasts().back(), "Map not unlocked!");
 }
 
 TEST_F(ControlsTest, TheDevelopersStockButtonIsNotInAShippedGame) {

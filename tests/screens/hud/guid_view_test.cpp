@@ -80,6 +80,16 @@ TEST_F(GuidViewTest, TheHoleShrinksFromThirtyTimesOntoItsTarget) {
   EXPECT_NEAR(guide->mArrow->transform().position().x, targetCentre().x, 0.01f);
 }
 
+TEST_F(GuidViewTest, PointedInTheFrameItIsMadeTheHoleSitsOnItsTarget) {
+  // Every lesson makes the overlay and points it at once, before a layout pass has run.
+  engine::GameObject* fresh = engine::instantiate("Prefabs/teachPanel", canvas);
+  auto* pointer = fresh->getComponent<GuidView>();
+  pointer->setTargetObject(target, canvasRect(), false, false);
+  seconds(1.05f);
+  EXPECT_NEAR(pointer->mClip->worldCenter().x, targetCentre().x, 0.01f);
+  EXPECT_NEAR(pointer->mClip->worldCenter().y, targetCentre().y, 0.01f);
+}
+
 TEST_F(GuidViewTest, ShownAtOnceTheHoleFitsAtOnce) {
   guide->setTargetObject(target, canvasRect(), false, true);
   EXPECT_NEAR(clipScale().x, 10, 1e-3);
