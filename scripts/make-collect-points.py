@@ -18,7 +18,7 @@ import random
 SOURCES = os.path.join("assets-src", "maps")
 FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "Seaside_01", "Seaside_08", "Town_05"]
 PATCH_MAP = "Seaside_08"  # the five-bush patch
-PEDDLER_MAPS = {"Seaside_08": None, "CaveOutSide": 0}  # map: the entry he camps near (None: anywhere)
+PEDDLER_MAPS = {"Seaside_08": (40, 12), "CaveOutSide": (13, 7)}  # map: the cell he camps on
 PATCH_CELLS = [(-2, 0), (0, -1), (2, 0), (-1, 2), (1, 2)]  # the bushes around the patch's centre
 OPEN = set(".,")
 WATER = "~"
@@ -122,7 +122,7 @@ def field_map(name, index):
     if name == PATCH_MAP:
         add_patch(layer, picker, rows)
     if name in PEDDLER_MAPS:
-        add_peddler(layer, picker, name, entries, PEDDLER_MAPS[name])
+        add_peddler(layer, picker, rows, PEDDLER_MAPS[name])
     return layer, bool(shore)
 
 
@@ -140,24 +140,13 @@ def add_patch(layer, picker, rows):
                         "properties": {"m_maxNum": 2, "m_flushDelta": 600}, "objects": members}]
 
 
-def others_cells(name):
-    """The cells of the objects the map's other concerns place (story, lights...)."""
-    cells = []
-    for concern in os.listdir(os.path.join(SOURCES, name)):
-        if concern.endswith(".json") and concern not in ("collect.json", "map.json", "ids.json"):
-            with open(os.path.join(SOURCES, name, concern)) as f:
-                layer = json.load(f)
-            cells += [tuple(o["cell"]) for o in layer.get("objects", []) if "cell" in o]
-    return cells
-
-
-def add_peddler(layer, picker, name, entries, entry):
-    # Clear of the story's people and triggers, whose zones must not overlap his greeting.
-    others = others_cells(name)
-    cells = [c for c in picker.cells if all(abs(c[0] - o[0]) + abs(c[1] - o[1]) >= 4 for o in others)]
-    if entry is not None:
-        ec, er = entries[entry]
-        cells = [c for c in cells if abs(c[0] - ec) + abs(c[1] - er) <= 9]
+def add_peddler(layer, picker, rows, cell):
+    # A chosen cell, so that what other concerns add to the map never moves him: on Seaside_08
+    # by the shore path, on CaveOutSide a few steps from the cave mouth and clear of the story's
+    # people and triggers, whose zones must not overlap his greeting.
+    if at(rows, cell[0], cell[1]) not in OPEN:
+        raise SystemExit("the peddler's cell %s is not open ground" % (cell,))
+    picker.taken.append(cell)
     offers = [
         {"m_owned": {"m_MateriaIdx": BAIT, "m_MateriaNum": 20}, "price": 3, "addNum": 5},
         {"m_owned": {"m_MateriaIdx": PICKAXE, "m_MateriaNum": 1, "m_willRemve": True},
@@ -167,7 +156,7 @@ def add_peddler(layer, picker, name, entries, entry):
          "price": 15, "addNum": 1},
     ]
     layer["objects"].append({
-        "name": "peddler", "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(picker.take(cells, gap=5)),
+        "name": "peddler", "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(cell),
         "radius": 1.5,
         "properties": {
             "m_name": "key_collect_traderName", "m_describ": "key_collect_traderDes", "m_icon": "ui/head/merchant",
