@@ -18,7 +18,9 @@ import random
 SOURCES = os.path.join("assets-src", "maps")
 FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "Seaside_01", "Seaside_08", "Town_05"]
 PATCH_MAP = "Seaside_08"  # the five-bush patch
-PEDDLER_MAPS = {"Seaside_08": (40, 12), "CaveOutSide": (13, 7)}  # map: the cell he camps on
+# map: the cell the peddler camps on, and whether he wanders about it (by the cave mouth he keeps
+# to his pitch)
+PEDDLER_MAPS = {"Seaside_08": ((40, 12), True), "CaveOutSide": ((13, 7), False)}
 PATCH_CELLS = [(-2, 0), (0, -1), (2, 0), (-1, 2), (1, 2)]  # the bushes around the patch's centre
 OPEN = set(".,")
 WATER = "~"
@@ -122,7 +124,7 @@ def field_map(name, index):
     if name == PATCH_MAP:
         add_patch(layer, picker, rows)
     if name in PEDDLER_MAPS:
-        add_peddler(layer, picker, rows, PEDDLER_MAPS[name])
+        add_peddler(layer, picker, rows, *PEDDLER_MAPS[name])
     return layer, bool(shore)
 
 
@@ -140,7 +142,7 @@ def add_patch(layer, picker, rows):
                         "properties": {"m_maxNum": 2, "m_flushDelta": 600}, "objects": members}]
 
 
-def add_peddler(layer, picker, rows, cell):
+def add_peddler(layer, picker, rows, cell, wanders):
     # A chosen cell, so that what other concerns add to the map never moves him: on Seaside_08
     # by the shore path, on CaveOutSide a few steps from the cave mouth and clear of the story's
     # people and triggers, whose zones must not overlap his greeting.
@@ -160,7 +162,7 @@ def add_peddler(layer, picker, rows, cell):
         "radius": 1.5,
         "properties": {
             "m_name": "key_collect_traderName", "m_describ": "key_collect_traderDes", "m_icon": "ui/head/merchant",
-            "isShop": True, "m_isCanWalk": True, "isNeedLookAtRole": True, "m_npcMaterias": offers,
+            "isShop": True, "m_isCanWalk": wanders, "isNeedLookAtRole": True, "m_npcMaterias": offers,
             "m_cinemaIdx": 300, "m_isRepeat": True, "m_directDisplay": True,
             "SkeletonAnimation.skeletonData": "Spine/villager/villager", "SkeletonAnimation.initialSkin": "blue",
             "SkeletonAnimation.animationName": "standby", "SkeletonAnimation.sortingLayer": "role",
