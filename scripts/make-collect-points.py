@@ -4,7 +4,8 @@
 berry bushes and a crate that are collected at once, a tree that needs an axe or a machete, a
 rock that needs the pickaxe (its ore and stone go through the pick list), and a fishing spot by
 the water that needs a rod and bait. One map also has a patch of five berry bushes of which two
-show at a time, and the peddler, whose greeting (cinema 300) opens his shop.
+show at a time. A peddler, whose greeting (cinema 300) opens his shop, camps on that map and by the
+cave mouth outside the home, a few steps from where the player comes out.
 
 The cells are chosen from the map's ground.txt: open ground away from walls, water and props,
 the fishing spot on the shore. Run from the repository root, then run scripts/make-maps.py:
@@ -16,7 +17,11 @@ import random
 
 SOURCES = os.path.join("assets-src", "maps")
 FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "Seaside_01", "Seaside_08", "Town_05"]
-PATCH_MAP = "Seaside_08"  # the five-bush patch and the peddler
+PATCH_MAP = "Seaside_08"  # the five-bush patch
+# map: the cell the peddler camps on, and whether he wanders about it (by the cave mouth he keeps
+# to his pitch)
+PEDDLER_MAPS = {"Seaside_08": ((40, 12), True), "CaveOutSide": ((13, 7), False)}
+PATCH_CELLS = [(-2, 0), (0, -1), (2, 0), (-1, 2), (1, 2)]  # the bushes around the patch's centre
 OPEN = set(".,")
 WATER = "~"
 
@@ -117,20 +122,33 @@ def field_map(name, index):
                          m_errorMsg="key_collect_needRod")
     layer = {"properties": {"sortingLayer": "role"}, "objects": objects}
     if name == PATCH_MAP:
-        add_patch_and_peddler(layer, picker)
+        add_patch(layer, picker, rows)
+    if name in PEDDLER_MAPS:
+        add_peddler(layer, picker, rows, *PEDDLER_MAPS[name])
     return layer, bool(shore)
 
 
-def add_patch_and_peddler(layer, picker):
-    centre = picker.take(gap=6)
+def add_patch(layer, picker, rows):
+    # Every bush of the patch on open ground, not only its centre.
+    fits = [c for c in picker.cells if all(at(rows, c[0] + dc, c[1] + dr) in OPEN for dc, dr in PATCH_CELLS)]
+    centre = picker.take(fits, gap=6)
     members = []
-    for i, (dc, dr) in enumerate([(-2, 0), (0, -1), (2, 0), (-1, 2), (1, 2)]):
+    for i, (dc, dr) in enumerate(PATCH_CELLS):
         name = "patch_%d" % (i + 1)
         kind = [BERRIES] if i % 2 == 0 else [MUSHROOM]
         members += point(name, (centre[0] + dc, centre[1] + dr), "berry_bush" if i % 2 == 0 else "mushrooms", kind, [2],
                          radius=0.9, m_flushDelta=-1, m_audio="au_Gather", m_collectMsg="key_collect_gathering")
     layer["groups"] = [{"name": "berry_patch", "class": "collectPawn", "cell": list(centre), "radius": 3,
                         "properties": {"m_maxNum": 2, "m_flushDelta": 600}, "objects": members}]
+
+
+def add_peddler(layer, picker, rows, cell, wanders):
+    # A chosen cell, so that what other concerns add to the map never moves him: on Seaside_08
+    # by the shore path, on CaveOutSide a few steps from the cave mouth and clear of the story's
+    # people and triggers, whose zones must not overlap his greeting.
+    if at(rows, cell[0], cell[1]) not in OPEN:
+        raise SystemExit("the peddler's cell %s is not open ground" % (cell,))
+    picker.taken.append(cell)
     offers = [
         {"m_owned": {"m_MateriaIdx": BAIT, "m_MateriaNum": 20}, "price": 3, "addNum": 5},
         {"m_owned": {"m_MateriaIdx": PICKAXE, "m_MateriaNum": 1, "m_willRemve": True},
@@ -140,11 +158,11 @@ def add_patch_and_peddler(layer, picker):
          "price": 15, "addNum": 1},
     ]
     layer["objects"].append({
-        "name": "peddler", "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(picker.take(gap=5)),
+        "name": "peddler", "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(cell),
         "radius": 1.5,
         "properties": {
             "m_name": "key_collect_traderName", "m_describ": "key_collect_traderDes", "m_icon": "ui/head/merchant",
-            "isShop": True, "m_isCanWalk": True, "isNeedLookAtRole": True, "m_npcMaterias": offers,
+            "isShop": True, "m_isCanWalk": wanders, "isNeedLookAtRole": True, "m_npcMaterias": offers,
             "m_cinemaIdx": 300, "m_isRepeat": True, "m_directDisplay": True,
             "SkeletonAnimation.skeletonData": "Spine/villager/villager", "SkeletonAnimation.initialSkin": "blue",
             "SkeletonAnimation.animationName": "standby", "SkeletonAnimation.sortingLayer": "role",

@@ -15,7 +15,7 @@ UI = os.path.join("assets", "Resources", "ui", "inventory")
 VIEWS = os.path.join("assets", "Resources", "Prefabs", "view")
 CELL = 84  # pixels of one grid cell
 INK = "#2B1A08"
-LIGHT = "#F7EEDB"
+LIGHT = "#F7EEDB"  # text straight on the slate panel
 
 
 # ---- pictures --------------------------------------------------------------------------------
@@ -157,9 +157,9 @@ def write_prefab(rel, tree):
 
 def collect_view():
     body = node("ItemView", (900, 500), (0, 0), image("ui/panel", sliced=True), children=[
-        node("title", (420, 44), (-230, 215), text("Collect  采集", 28)),
-        node("bagTitle", (420, 44), (200, 215), text("Bag  背包", 26)),
-        node("slotText", (120, 30), (380, 215), text("0/10", 20)),
+        node("title", (420, 44), (-230, 215), text("Collect  采集", 28, LIGHT)),
+        node("bagTitle", (420, 44), (200, 215), text("Bag  背包", 26, LIGHT)),
+        node("slotText", (120, 30), (380, 215), text("0/10", 20, LIGHT)),
         grid("Canvas/ItemView/pick", (3 * CELL + 8, 336), (-250, 10), "Prefabs/view/cells/pick_row", 3),
         grid("Canvas/ItemView/bag", (5 * CELL + 8, 336), (175, 10), "Prefabs/view/cells/collect_bag_row", 5),
         button("btn_collectAll", (200, 56), (-250, -200), "Take all  全部拾取", 22),
@@ -229,17 +229,17 @@ def shop_view():
     body = node("Body", (940, 520), (0, 0), image("ui/panel", sliced=True), children=[
         node("portraitBg", (96, 116), (-410, 180), image("ui/inventory/slot"), children=[
             node("portrait", (84, 104), (0, 0), image("ui/white", color="#FFFFFF00", raycast=False, preserveAspect=True))]),
-        node("offersTitle", (200, 36), (-270, 195), text("Goods  商品", 22)),
+        node("offersTitle", (200, 36), (-270, 195), text("Goods  商品", 22, LIGHT)),
         grid("Canvas/Body/offers", (grid_width, 3 * SHOP_CELL + 4), (-315, -20), "Prefabs/view/cells/shop_row", 4,
              SHOP_CELL),
         deal,
-        node("bagTitle", (180, 36), (275, 225), text("Bag  背包", 22)),
-        node("slotText", (90, 30), (415, 225), text("0/10", 18)),
+        node("bagTitle", (180, 36), (275, 225), text("Bag  背包", 22, LIGHT)),
+        node("slotText", (90, 30), (415, 225), text("0/10", 18, LIGHT)),
         grid("Canvas/Body/bag", (grid_width, 5 * SHOP_CELL + 4), (315, 20), "Prefabs/view/cells/shop_bag_row", 4,
              SHOP_CELL),
         node("goldBg", (150, 44), (250, -220), image("ui/white", color="#00000030"), children=[
             node("coin", (28, 28), (-50, 0), image("ui/inventory/coin", raycast=False)),
-            node("gold", (90, 40), (20, 0), text("0", 22, INK, "MiddleLeft"))]),
+            node("gold", (90, 40), (20, 0), text("0", 22, LIGHT, "MiddleLeft"))]),
         button("btn_exit", (120, 44), (395, -220), "Close  关闭", 18),
     ])
     canvas = node("Canvas", (0, 0), (0, 0), {"type": "Canvas"}, anchors=([0, 0], [1, 1]), children=[

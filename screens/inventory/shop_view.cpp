@@ -89,8 +89,9 @@ void ShopView::setNpcItem(NpcScript* npc) {
   m_npc = npc;
   m_npcMaterias = npc->m_npcCurMaterias;
   if (m_NpcImage && !npc->m_icon.empty()) {
+    // The layout keeps the portrait clear until a trader with a face comes; the face fits its frame.
     m_NpcImage->setSprite(npc->m_icon);
-    m_NpcImage->setNativeSize();
+    m_NpcImage->setColor(engine::Color::white());
   }
 }
 
@@ -248,6 +249,10 @@ void ShopView::drawDealPanel(int dataIdx) {
   bind("num/btnAdd", [this] { stepUp(); });
   bind("btn/btnChange", [this] { BuyItem(); });
   bind("btn/btnBuy", [this] { GoldBuyItem(); });
+  // An offer that asks no goods is not bartered, one without a price not sold for gold: either
+  // deal would hand the goods over for nothing.
+  if (auto* barter = part<engine::ui::Button>(needBg, "btn/btnChange")) barter->setInteractable(!m_dealMateria->m_need.empty());
+  if (auto* gold = part<engine::ui::Button>(needBg, "btn/btnBuy")) gold->setInteractable(m_dealMateria->price > 0);
 }
 
 void ShopView::stepDown() {
@@ -315,7 +320,7 @@ bool ShopView::dealRefused(bool plainCountToast) {
 }
 
 void ShopView::BuyItem() {
-  if (!m_dealMateria || dealRefused(false)) return;
+  if (!m_dealMateria || m_dealMateria->m_need.empty() || dealRefused(false)) return;
   for (const MateriaPairs& need : m_dealMateria->m_need) {
     if (PlayerData::m_bagData.numOfMaterial(need.m_MateriaIdx) >= neededUnits(need.m_MateriaNum, m_dealNum)) continue;
     AudioManager::playAudio("au_TransactionFailure");
@@ -332,7 +337,7 @@ void ShopView::BuyItem() {
 
 void ShopView::GoldBuyItem() {
   AudioManager::playAudio("au_Click");
-  if (!m_dealMateria || dealRefused(true)) return;
+  if (!m_dealMateria || m_dealMateria->price <= 0 || dealRefused(true)) return;
   const int cost = m_dealMateria->price * m_dealNum;
   // Gold that exactly pays is enough.
   if (PlayerData::Gold() < cost) return toast(byLanguage("Insufficient fund", "金币不足!"));

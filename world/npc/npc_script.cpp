@@ -11,7 +11,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/skeleton/skeleton_calls.hpp"
-#include "engine/world/world_text.hpp"
+#include "engine/world/text_mesh.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
@@ -89,11 +89,12 @@ void NpcScript::start() {
 
 void NpcScript::addName() {
   engine::GameObject* label = engine::createGameObject("name");
-  auto* text = label->addComponent<engine::WorldText>();
+  // A text mesh: a character size of 0.008 at font size 200 is a label about a sixth of a unit
+  // tall, small over the trader's head.
+  auto* text = label->addComponent<engine::TextMesh>();
   text->setText(m_name);
-  text->fontSize = 200;
-  text->characterSize = 0.008f;
-  text->lineSpacing = 1;
+  text->setFontSize(200);
+  text->setCharacterSize(0.008f);
   text->sortingLayer = "top";
   text->color = {183.0f / 255, 155.0f / 255, 73.0f / 255, 1};
   go = label;

@@ -81,6 +81,19 @@ TEST_F(ShopViewTest, BarterTakesTheGoodsAskedRoundedUpOnce) {
   }
 }
 
+TEST_F(ShopViewTest, NoDealGivesGoodsForNothing) {
+  // Bait sold for gold only, and a pickaxe bartered only: the other deal of each is refused.
+  PlayerData::Gold(100);
+  ShopView* view = open({offer(kBerries, 10, 3, 5), offer(kKnife, 1, 0, 1, {MateriaPairs{kWood, 6, false}})});
+  view->BuyItem();
+  EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(kBerries), 0);
+  view->ChooseItem(kKnife, 1);
+  view->GoldBuyItem();
+  EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(kKnife), 0);
+  EXPECT_EQ(npc->getMateria(kKnife)->m_owned.m_MateriaNum, 1);
+  EXPECT_EQ(PlayerData::Gold(), 100);
+}
+
 TEST_F(ShopViewTest, ACountAboveTheStockIsRefused) {
   ShopView* view = open({offer(kWood, 3, 1, 1)});
   PlayerData::Gold(100);

@@ -7,6 +7,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/world/text_mesh.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
@@ -101,6 +102,11 @@ TEST_F(NpcTest, TheLabelFloatsAboveTheTraderUpright) {
   EXPECT_NEAR(npc->m_nickName->transform().position().x, 2, 1e-4);
   EXPECT_NEAR(npc->m_nickName->transform().position().y, 3.35, 1e-4);
   EXPECT_NEAR(npc->m_nickName->transform().rotation(), 0, 1e-4);
+  // A name over the head, not a banner across the screen (the view is about 10 units wide).
+  auto* text = npc->m_nickName->getComponent<engine::TextMesh>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_GT(text->worldSize().y, 0.1f);
+  EXPECT_LT(text->worldSize().y, 0.4f);
 }
 
 }  // namespace
