@@ -15,6 +15,7 @@
 #include "engine/core/prefab.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/physics_layers.hpp"
 #include "engine/tween/tweens.hpp"
@@ -82,6 +83,7 @@ void Monster::awake() {
   if (!m_NavAgent) m_NavAgent = gameObject()->getComponent<engine::NavAgent>();
   if (!m_spineAnimation) m_spineAnimation = gameObject()->getComponentInChildren<engine::SkeletonAnimation>(true);
   if (!m_spineRoot && m_spineAnimation) m_spineRoot = m_spineAnimation->gameObject();
+  m_body = gameObject()->getComponent<engine::Rigidbody2D>();
   if (m_hp <= 0) {
     // A bar of 0 HP would divide by nothing: the template is wrong, the monster still plays.
     engine::log::error("monster '" + gameObject()->name() + "': m_hp must be above 0; it gets 1");
@@ -161,6 +163,40 @@ void Monster::update() {
     return;
   }
   if (isAttking) isResetTar = false;
+}
+
+void Monster::lateUpdate() {
+  if (isRushing()) {
+    carryRush();
+  } else if (m_body && m_body->bodyType() == engine::RigidbodyType2D::Dynamic && m_body->velocity() != engine::Vec2{}) {
+    // Monsters walk by their agent and slide by tweens; a shove from the player or another
+    // monster must not set the body drifting.
+    m_body->setVelocity({});
+  }
+}
+
+engine::Vec2 Monster::rushRootOffset() const {
+  std::optional<engine::Vec2> root = m_spineAnimation->boneWorldPosition("root");
+  if (!root) return {};
+  return transform().inverseTransformPoint(*root) - m_spineRoot->transform().localPosition();
+}
+
+bool Monster::carriesSkin() const {
+  return m_spineRoot && m_spineRoot.get() != gameObject() && m_spineAnimation && m_spineAnimation->valid();
+}
+
+void Monster::carryRush() {
+  if (!carriesSkin()) return;
+  const engine::Vec2 offset = rushRootOffset();
+  const engine::Vec2 step = transform().localToWorld().applyVector(offset - m_rushCarried);
+  m_rushCarried = offset;
+  m_spineRoot->transform().setLocalPosition(-offset);
+  const float dt = engine::Time::deltaTime();
+  if (m_body && m_body->bodyType() != engine::RigidbodyType2D::Static) {
+    m_body->setVelocity(dt > 0 ? step / dt : engine::Vec2{});
+  } else {
+    transform().setPosition(position() + step);
+  }
 }
 
 void Monster::onBecameInvisibleCheck() {
@@ -300,6 +336,7 @@ void Monster::spineEvent(engine::TrackEntry& entry, const engine::SkeletonEvent&
     isAttking = true;
     m_attackType = attack_type_rush;
     m_rushAnimation = entry.animationName();
+    if (carriesSkin()) m_rushCarried = rushRootOffset();
     gameObject()->broadcastMessage("setDamageByCollisionInCollider");
   } else if (name.find("attacking") != std::string::npos) {
     isReady = false;
@@ -350,13 +387,15 @@ void Monster::spineAnimationEnd(engine::TrackEntry& entry) {
 }
 
 void Monster::rushEnd() {
+  // The body followed the rush through the world and stands where it carried the skeleton;
+  // the skin comes back onto it.
+  if (m_body && m_body->bodyType() != engine::RigidbodyType2D::Static) m_body->setVelocity({});
+  if (carriesSkin()) m_spineRoot->transform().setLocalPosition({0, 0});
   if (m_spineAnimation && m_spineAnimation->valid()) {
-    // The rush carries the skeleton on its root bone: the monster takes the place it reached.
-    if (std::optional<engine::Vec2> carried = m_spineAnimation->boneWorldPosition("root")) transform().setPosition(*carried);
-    if (m_spineRoot) m_spineRoot->transform().setLocalPosition({0, 0});
     m_spineAnimation->state().clearTracks();
     m_spineAnimation->skeleton().setToSetupPose();
   }
+  m_rushCarried = {};
   m_rushAnimation.clear();
   gameObject()->broadcastMessage("releaseCollisionDamage");
   disWaringShow();

@@ -49,7 +49,11 @@ void LoadingView::start() {
 
 void LoadingView::exitLoading() {
   if (m_bg) engine::tween::kill(m_bg.get());
-  if (m_panel) m_panel->setColor(engine::Color::clear());
+  if (m_panel) {
+    m_panel->setColor(engine::Color::clear());
+    // The world shows again: the last second of the fade must not swallow the player's touches.
+    m_panel->setRaycastTarget(false);
+  }
   if (m_tips) m_tips->gameObject()->setActive(false);
   if (loading) loading->gameObject()->setActive(false);
   if (m_bg) engine::tween::fade(m_bg.get(), 0, kFadeTime);

@@ -74,6 +74,7 @@ TEST_F(LoadingViewTest, ClosingHidesTheTextsAtOnceAndFadesTheRestBeforeItGoes) {
   EXPECT_FALSE(view->m_tips->gameObject()->activeSelf());
   EXPECT_FALSE(view->loading->gameObject()->activeSelf());
   EXPECT_EQ(view->m_panel->color(), engine::Color::clear());
+  EXPECT_FALSE(view->m_panel->raycastTarget());  // the HUD below takes touches again
   app.step(0.5f);
   ASSERT_TRUE(object);
   EXPECT_GT(view->m_bg->alpha(), 0.05f);  // still fading
