@@ -4,7 +4,7 @@
 // through an object that does not exist before its subsystem does (the game controller, the
 // guide), except the roster's save: with no roster there is no companion to save. Delete this
 // file once all four are defined by their owners.
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"

@@ -99,6 +99,13 @@ def arrows():
         write("Prefabs/arrow/player_arrow_" + ident, shot("player_arrow_" + ident, picture, ["Monster"], attr, speed, reach, size=size))
 
 
+def companion_arrow():
+    """The arrow a companion's "shoot" event fires when the event names no shot: it carries no
+    damage of its own, the companion's weapon's is added as it leaves the bone."""
+    write("Prefabs/arrow/player_arrow_103", shot("player_arrow_103", "fx/arrow", ["Monster"],
+                                                 dict(m_BaseDamage=0, m_AttackType=3), 11, 7))
+
+
 def monster_shots():
     write("Prefabs/arrow/monster_bullet", shot("monster_bullet", "fx/bullet_enemy", ["Player"],
                                                dict(m_BaseDamage=0, m_AttackType=4), 7, 7, trail="Prefabs/arrow/bullet_trail",
@@ -234,6 +241,7 @@ def main():
     numbers()
     effects()
     arrows()
+    companion_arrow()
     monster_shots()
     role()
     monsters()

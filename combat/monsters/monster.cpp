@@ -10,6 +10,7 @@
 #include "combat/monsters/warning_range.hpp"
 #include "combat/attack/attack_box.hpp"
 #include "combat/attack/attack_shoot_item.hpp"
+#include "combat/attack/bone_shot.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
@@ -352,27 +353,12 @@ void Monster::spineEvent(engine::TrackEntry& entry, const engine::SkeletonEvent&
 
 void Monster::fireShot(const engine::SkeletonEvent& e) {
   const size_t comma = e.stringValue.find(',');
-  if (comma == std::string::npos || !m_spineAnimation || !m_spineAnimation->valid()) return;
-  const std::string bone = e.stringValue.substr(0, comma);
-  const std::string path = e.stringValue.substr(comma + 1);
-  const engine::Bone* b = m_spineAnimation->skeleton().findBone(bone);
-  std::optional<engine::Vec2> at = m_spineAnimation->boneWorldPosition(bone);
-  if (!b || !at) return;
+  if (comma == std::string::npos || !m_spineAnimation) return;
   MapScript* map = m_mapLogic.get();
-  engine::GameObject* shot = engine::instantiate(path, map ? map->gameObject() : nullptr);
-  if (!shot) return;
-  float z = std::fmod(transform().rotation(), 360.0f);
-  if (z < 0) z += 360;
-  constexpr float kDeg = 3.14159265f / 180;
-  shot->transform().setPosition(*at);
-  shot->transform().setRotation(z + b->rotation);
-  if (auto* item = shot->getComponent<AttackShootItem>()) {
-    item->setVelocityDir({std::cos((z + 90) * kDeg), std::sin((z + 90) * kDeg)});
-    item->setAttacker(gameObject());
-    item->otherDamage(m_attackAttr.m_BaseDamage);
-    if (!item->isShowLei)
-      for (attackBox* box : shot->getComponentsInChildren<attackBox>(true)) box->m_excuteDamageByCollision = true;
-  }
+  AttackShootItem* item = fireFromBone(*m_spineAnimation, e.stringValue.substr(0, comma), e.stringValue.substr(comma + 1),
+                                       *gameObject(), map ? map->gameObject() : nullptr, m_attackAttr.m_BaseDamage);
+  if (item && !item->isShowLei)
+    for (attackBox* box : item->gameObject()->getComponentsInChildren<attackBox>(true)) box->m_excuteDamageByCollision = true;
 }
 
 void Monster::spineAnimationEnd(engine::TrackEntry& entry) {

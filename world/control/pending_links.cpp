@@ -6,7 +6,7 @@
 #include <string>
 
 #include "combat/player/player_logic.hpp"
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "world/control/game_control.hpp"
 
@@ -38,6 +38,7 @@ void pending(const char* operation, const char* owner) {
 [[gnu::weak]] void TeammateManager::resetHomeTeammatePos(const std::vector<engine::Vec2>&) {}
 [[gnu::weak]] void TeammateManager::onActionCinemaStart() {}
 [[gnu::weak]] void TeammateManager::onActionCinemaEnd() {}
+[[gnu::weak]] void TeammateManager::clearRoster() {}
 [[gnu::weak]] TeammateManager& TeammateManager::Instance() {
   static TeammateManager roster;
   return roster;

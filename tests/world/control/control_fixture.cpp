@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "combat/player/player_logic.hpp"
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
