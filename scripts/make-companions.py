@@ -159,7 +159,9 @@ def template(c):
                  m_forceToFollowInFreeBattle=10, m_spineAnimation="skin")
     tasks = comp("TaskTrigger", m_activedDistance=TASK_RADIUS, m_defaultCinemaId=talks["default"],
                  m_receivedTaskId=[t["id"] for t in c["tasks"]], m_taskDatas=[task_entry(t) for t in c["tasks"]])
-    body = [comp("Rigidbody2D", bodyType="Dynamic", fixedRotation=True, gravityScale=0, mass=2),
+    # Its legs move it (the path agent); a shove from a monster or the player must die away at
+    # once, or it would glide on for ever, even after it was put down at home.
+    body = [comp("Rigidbody2D", bodyType="Dynamic", fixedRotation=True, gravityScale=0, mass=2, drag=12),
             comp("CircleCollider2D", radius=0.22),
             comp("NavAgent", maxSpeed=c["speed"]["max"], slowingDistance=0.2),
             comp("FaceWalkDirection"), data, logic, tasks]
