@@ -6,8 +6,8 @@ assets/Resources/Spine/<name>/<name>.skel.json with its parts beside it (format 
 engine/skeleton/README.md); the output is committed. Run from the repository root:
 python3 scripts/make-people.py
 
-A new character is one line in CAST: its name, its outfit and how it fights (None for those
-who do not)."""
+A new character is one line in CAST: its name, its outfit, how it fights (None for those who do
+not) and, for an archer, the arrow it shoots (its template)."""
 import os
 import sys
 
@@ -18,7 +18,7 @@ from artkit.people import Outfit, humanoid  # noqa: E402
 CAST = [
     # Companions to recruit: an archer, a brawler and a quick scout with a knife.
     ("teammate_hunter", Outfit(shirt="#5a7a3a", hair=P.HAIR_BROWN, hat="cap", hat_colour="#4f663a", pack="#7a5532",
-                               weapon="bow"), "ranged"),
+                               weapon="bow"), "ranged", "Prefabs/arrow/player_arrow_9"),
     ("teammate_brawler", Outfit(skin=P.SKIN_DARK, shirt="#8a3a2a", hair_style="bald", weapon="club", build=1.15), "melee"),
     ("teammate_scout", Outfit(skin=P.SKIN, shirt="#3f5f86", hair=P.HAIR_RED, hair_style="bun", scarf=P.GOLD,
                               weapon="knife", build=0.92), "melee"),
@@ -40,8 +40,8 @@ CAST = [
 
 
 def main():
-    for name, outfit, fighter in CAST:
-        c = humanoid(name, outfit, fighter)
+    for name, outfit, fighter, *shot in CAST:
+        c = humanoid(name, outfit, fighter, shot=shot[0] if shot else None)
         c.write()
         print("wrote", name, len(c.animations), "animations,", len(c.pictures), "pictures")
 

@@ -228,6 +228,11 @@ PORTRAITS = {
     "zhujue": person(skin=P.SKIN, hair=P.HAIR_BROWN, shirt=P.SEA),
     "sailor": person(skin=P.SKIN_TAN, hair=P.HAIR_GREY, shirt="#3f5f86", hat=("cap", "#2a3a56"), beard=P.HAIR_GREY, age=1),
     "merchant": person(skin=P.SKIN, hair=P.HAIR_RED, shirt="#7a5532", hat=("wide", "#5a3d27"), scarf=P.GOLD, glasses=True),
+    # The companions (scripts/make-companions.py), dressed as their skeletons are.
+    "teammate_scout": person(skin=P.SKIN, hair=P.HAIR_RED, shirt="#3f5f86", hair_style="bun", scarf=P.GOLD),
+    "teammate_hunter": person(skin=P.SKIN, hair=P.HAIR_BROWN, shirt="#5a7a3a", hat=("cap", "#4f663a"), scar=True),
+    "teammate_brawler": person(skin=P.SKIN_DARK, hair=P.HAIR_DARK, shirt="#8a3a2a", hair_style="bald", beard=P.HAIR_DARK),
+    "teammate_sailor": person(skin=P.SKIN_TAN, hair=P.HAIR_GREY, shirt="#2a3a56", hat=("cap", "#1e2a40"), age=0.6),
 }
 
 # Monster pictures: monster name of the map descriptions -> drawing.

@@ -163,6 +163,9 @@ void TeammateManager::resetHomeTeammatePos(const std::vector<engine::Vec2>& poin
     if (i < points.size()) {
       tl->transform().setPosition(points[i]);
       tl->m_homePos = points[i];
+      // One that walked home beside the player must not walk on to where it was heading
+      // out there: at home it stands at its place.
+      tl->onStandby();
     }
     ++i;
   }

@@ -140,13 +140,14 @@ def held(kind):
 # ---- the rig -----------------------------------------------------------------------------------------------------
 
 
-def humanoid(name, o, fighter=None, root=None):
+def humanoid(name, o, fighter=None, root=None, shot=None):
     """A person: root -> torso -> head, the arms with their hands and what they hold, the feet, a
     pack on the back. fighter None (a trader, a villager), "melee" or "ranged" chooses the attack.
 
     Animations: standby, idle, walk, run, talk, hurt, die; fighters also attack (the melee ones
     as Melee1Atk1 and Melee1Atk2 too, with defense, Melee1Standby and Melee1Walk). Events: "attacking"
-    (the attack zone "atk"), "hit", "shoot" (the bone "shoot_point"), "playsound" (its sound)."""
+    (the attack zone "atk"), "hit", "shoot" (the bone "shoot_point"; with shot, a projectile's resource
+    path, the ranged attack fires that one), "playsound" (its sound)."""
     c = Character(name, **({"root": root} if root else {}))
     c.event("attacking", string="atk")
     c.event("hit")
@@ -223,5 +224,5 @@ def humanoid(name, o, fighter=None, root=None):
             "arm_r": {"rotate": pose_keys((0, hold), (0.35, hold - 14, "out"), (release, hold + 4, "out"), (0.8, hold, "smooth"))},
             "arm_l": {"rotate": pose_keys((0, -hold), (0.35, -hold + 6), (0.8, -hold, "smooth"))},
             "torso": {"rotate": pose_keys((0, 0), (0.35, -6), (0.8, 0, "smooth"))}},
-            events=[(release, "shoot", None), (release, "playsound", "au_RoleCrossbow")])
+            events=[(release, "shoot", "shoot_point," + shot if shot else None), (release, "playsound", "au_RoleCrossbow")])
     return c

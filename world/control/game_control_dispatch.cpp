@@ -316,7 +316,14 @@ void GameControl::companionTrigger(const DataBundle& bundle) {
   PlayerData::m_teammates.push_back(prefab);
   TeammateLogic* companion = TeammateManager::InstantiateTeammate(prefab);
   trigger->removeTrigger();
-  if (!isInHome() || !companion) return;
+  if (!companion) return;
+  if (!isInHome()) {
+    // Met out in the field: the recruit stands where it was met and walks home with the player,
+    // fighting beside him on the way, as the follower (home then gives it its place).
+    companion->transform().setPosition(trigger->transform().position());
+    TeammateManager::Instance().currentUsedTeammate(companion);
+    return;
+  }
   const std::string placeName = "teammate_p" + std::to_string(PlayerData::m_teammates.size() - 1);
   engine::GameObject* place = m_mapScript ? m_mapScript->gameObject()->findDeep(placeName) : nullptr;
   if (place) {
