@@ -20,7 +20,7 @@ FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "
 PATCH_MAP = "Seaside_08"  # the five-bush patch
 # map: the cell the peddler camps on, and whether he wanders about it (by the cave mouth he keeps
 # to his pitch)
-PEDDLER_MAPS = {"Seaside_08": ((40, 12), True), "CaveOutSide": ((13, 7), False)}
+PEDDLER_MAPS = {"Seaside_08": ((40, 12), True), "CaveOutSide": ((12, 2), False)}
 PATCH_CELLS = [(-2, 0), (0, -1), (2, 0), (-1, 2), (1, 2)]  # the bushes around the patch's centre
 OPEN = set(".,")
 WATER = "~"
