@@ -20,7 +20,7 @@ FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "
 PATCH_MAP = "Seaside_08"  # the five-bush patch
 # map: the cell the peddler camps on, and whether he wanders about it (by the cave mouth he keeps
 # to his pitch)
-PEDDLER_MAPS = {"Seaside_08": ((40, 12), True), "CaveOutSide": ((13, 7), False)}
+PEDDLER_MAPS = {"Seaside_08": ((40, 12), True), "CaveOutSide": ((12, 2), False)}
 PATCH_CELLS = [(-2, 0), (0, -1), (2, 0), (-1, 2), (1, 2)]  # the bushes around the patch's centre
 OPEN = set(".,")
 WATER = "~"
@@ -144,8 +144,9 @@ def add_patch(layer, picker, rows):
 
 def add_peddler(layer, picker, rows, cell, wanders):
     # A chosen cell, so that what other concerns add to the map never moves him: on Seaside_08
-    # by the shore path, on CaveOutSide a few steps from the cave mouth and clear of the story's
-    # people and triggers, whose zones must not overlap his greeting.
+    # by the shore path, on CaveOutSide a few steps up the trail from the cave mouth, clear of the
+    # story's people and triggers (whose zones must not overlap his greeting) and of the way from
+    # the cave to the camp.
     if at(rows, cell[0], cell[1]) not in OPEN:
         raise SystemExit("the peddler's cell %s is not open ground" % (cell,))
     picker.taken.append(cell)
