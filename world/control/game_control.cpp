@@ -27,6 +27,7 @@
 #include "story/action_cinema_manager.hpp"
 #include "story/teach_npc.hpp"
 #include "world/camera/mian_camera.hpp"
+#include "world/control/map_names.hpp"
 #include "world/control/template_loading.hpp"
 #include "world/light/light_manager.hpp"
 #include "world/loading/loading_view.hpp"
@@ -298,6 +299,8 @@ void GameControl::deleteFilesInWriteRoot() {
 
 void GameControl::placeMap(const std::string& resourcePath, int entry) {
   engine::GameObject* root = template_loading::instantiate(resourcePath);
+  // The map descriptions and the minimap find the map by this name.
+  if (root) root->setName(map_names::mapName(resourcePath) + "(Clone)");
   m_mapScript = root ? root->getComponent<MapScript>() : nullptr;
   if (!m_mapScript) {
     engine::log::error("map \"", resourcePath, "\" could not be loaded, or its root has no MapScript");
