@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "combat/monsters/monster.hpp"
+#include "combat/monsters/monster_ai.hpp"
 #include "combat/player/player_logic.hpp"
 #include "combat/teammate_manager.hpp"
 #include "engine/core/component_registry.hpp"
@@ -382,4 +384,11 @@ void GameControl::atkTeachCmpt() {
 
 Monster* GameControl::getNearstMonsterTo(engine::Vec2 target, float maxDis) {
   return m_mapScript ? m_mapScript->getNearestMonsterToTarget(target, maxDis) : nullptr;
+}
+
+void GameControl::cusDes(engine::GameObject* go) {
+  if (!go) return;
+  // The behaviour goes before the body it steers, and both at the end of the frame.
+  if (auto* ai = go->getComponent<monsterAI>()) engine::destroy(ai);
+  if (auto* monster = go->getComponent<Monster>()) engine::destroy(monster);
 }
