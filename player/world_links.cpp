@@ -1,7 +1,7 @@
 #include "player/world_links.hpp"
 
 #include "combat/player/player_logic.hpp"
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "screens/hud/game_view.hpp"
 #include "story/teach_npc.hpp"
 #include "world/control/game_control.hpp"

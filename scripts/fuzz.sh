@@ -38,6 +38,7 @@ fi
 cmake -S "$root/fuzz" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
 cmake --build "$out" -j "${JOBS:-3}" --target "${targets[@]/%/_fuzzer}" || exit 1
 mkdir -p "$out/logs"
+export LSAN_OPTIONS="suppressions=$root/fuzz/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # fuzz_one NAME: fuzzes one target; its log is logs/NAME.log.
 fuzz_one() {

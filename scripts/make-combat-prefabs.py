@@ -99,6 +99,13 @@ def arrows():
         write("Prefabs/arrow/player_arrow_" + ident, shot("player_arrow_" + ident, picture, ["Monster"], attr, speed, reach, size=size))
 
 
+def companion_arrow():
+    """The arrow a companion's "shoot" event fires when the event names no shot: it carries no
+    damage of its own, the companion's weapon's is added as it leaves the bone."""
+    write("Prefabs/arrow/player_arrow_103", shot("player_arrow_103", "fx/arrow", ["Monster"],
+                                                 dict(m_BaseDamage=0, m_AttackType=3), 11, 7))
+
+
 def monster_shots():
     write("Prefabs/arrow/monster_bullet", shot("monster_bullet", "fx/bullet_enemy", ["Player"],
                                                dict(m_BaseDamage=0, m_AttackType=4), 7, 7, trail="Prefabs/arrow/bullet_trail",
@@ -191,10 +198,11 @@ def monsters():
         m_collectMaterialIdx=[16, 6, 350], m_collectMaterialNum=[2, 1, 1], m_md=dict(m_uuid=-1, m_flushDelta=300)),
         common_ai, zones=[melee_zone("atk", [0.8, 0.7], [0, 0.5]), warning([0.9, 0.9], [0, 0.55], ["attack"])],
         extra=[comp("attackBox", m_targetTag=["Player"], m_collider="")]))
-    # The bandit keeps its distance and shoots.
+    # The bandit keeps its distance and shoots. The first range is where a monster attacks at all,
+    # the second where it strikes rather than shoots (the wolf: rush, then bite).
     write("Prefabs/monster/Bandit", monster("Bandit", "Spine/bandit/bandit", 0.25, dict(
         m_monsterName="key_combat_bandit", m_hp=45, m_def=[0, 6, 0], m_moveSpd=1.0, m_runSpd=2.2, m_attackDelta=1.6,
-        m_AtkDistance1=1.0, m_AtkDistance2=4.5, m_minDistanceToRole=1.6, m_activeDistance=5, m_maxLiftDistance=10,
+        m_AtkDistance1=4.5, m_AtkDistance2=1.0, m_minDistanceToRole=1.6, m_activeDistance=5, m_maxLiftDistance=10,
         m_atkAnimation="attack", m_RemoteAtkAnimation="shoot", m_isCanTarget=True, m_targetDistance=1.2,
         m_attackAttr=dict(m_BaseDamage=6, m_AttackType=4), m_collectMaterialIdx=[40, 351], m_collectMaterialNum=[6, 1],
         m_md=dict(m_uuid=-1, m_flushDelta=300)), common_ai,
@@ -202,7 +210,7 @@ def monsters():
     # The mutant lobs bombs that go off where they land.
     write("Prefabs/monster/Mutant", monster("Mutant", "Spine/mutant/mutant", 0.35, dict(
         m_monsterName="key_combat_mutant", m_hp=90, m_def=[0, 0, 8], m_eleDef=[0, 20, 0], m_moveSpd=0.8, m_runSpd=1.6,
-        m_attackDelta=2.2, m_AtkDistance1=1.0, m_AtkDistance2=4.0, m_activeDistance=4.5, m_maxLiftDistance=8,
+        m_attackDelta=2.2, m_AtkDistance1=4.0, m_AtkDistance2=1.0, m_activeDistance=4.5, m_maxLiftDistance=8,
         m_atkAnimation="attack", m_RemoteAtkAnimation="throw",
         m_attackAttr=dict(m_BaseDamage=10, m_AttackType=2), m_collectMaterialIdx=[13, 352], m_collectMaterialNum=[2, 1],
         m_md=dict(m_uuid=-1, m_flushDelta=600)), common_ai,
@@ -233,6 +241,7 @@ def main():
     numbers()
     effects()
     arrows()
+    companion_arrow()
     monster_shots()
     role()
     monsters()

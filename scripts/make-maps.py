@@ -69,6 +69,8 @@ the file. The generator never changes them.
           "points": [[0, 0], [2, 0], [1, 1.5]],          a polygon instead (world units, relative to "at")
           "picture": "berry_bush",                       optional: drawn as this prop (scripts/mapgen/props.py)
           "prefab": "Prefabs/monster/wolf",              optional: the object is an instance of that prefab
+          "hidden": true,                                optional: the object starts switched off (another
+                                                         object's behaviour switches it on)
           "properties": {                                component fields by name; "Component.field" for a
             "m_collectMaterialIdx": [8],                 field of a named component
             "m_collectMaterialNum": [2],
@@ -89,10 +91,10 @@ collider), "navObstacle" (cut out of the walkable ground), "sortingLayer", "sort
 "prefab" (see engine/tiled/map_builder.hpp).
 
 Object ids for the map's saved state (m_uuid of CollectArea, CinemaTrigger, headOverMsgTrigger,
-TaskTrigger, ActionCinema, SaveMapDataTrigger, collectPawn, and m_md.m_uuid of a Monster) are
-numbered by the generator in MapScript.setUUID's order, unless an object gives its own. They are
-kept in assets-src/maps/<Map>/ids.json by layer and name, so an object keeps its id when others
-are added, and an id is never given again: saved states stay true to their objects.
+TaskTrigger, ActionCinema, SaveMapDataTrigger, collectPawn, and m_md.m_uuid of a Monster or a
+BossLogic) are numbered by the generator in MapScript.setUUID's order, unless an object gives its
+own. They are kept in assets-src/maps/<Map>/ids.json by layer and name, so an object keeps its id
+when others are added, and an id is never given again: saved states stay true to their objects.
 """
 import json
 import os
@@ -118,6 +120,8 @@ NAV_CELL = 0.2
 # three decide alone for an object that carries them (MapScript.setUUID).
 ID_KINDS = ["ActionCinema", "CinemaTrigger", "CollectArea", "headOverMsgTrigger", "TaskTrigger", "SaveMapDataTrigger",
             "Monster", "collectPawn"]
+# Kinds that are one of the above for the numbering (a boss is a monster with its record).
+ID_KIND_OF = {"BossLogic": "Monster"}
 
 
 class MapError(Exception):
@@ -512,6 +516,8 @@ class Map:
             o = self.shaped(spec["name"], x - offset[0], y - offset[1], cls, "point")
         if "prefab" in spec:
             properties["prefab"] = spec["prefab"]
+        if spec.get("hidden", False):
+            o["visible"] = False
         o["_properties"] = properties
         o["_where"] = where
         self.uuid_objects.append((layer, o, [c.strip() for c in cls.split(",") if c.strip()]))
@@ -560,6 +566,7 @@ class Map:
         used = set(book["ids"].values())
         for layer, o, classes in self.uuid_objects:
             props = o.get("_properties", {})
+            classes = [ID_KIND_OF.get(c, c) for c in classes]
             carried = [k for k in ID_KINDS if k in classes]
             if not carried:
                 continue

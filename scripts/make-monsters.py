@@ -60,10 +60,16 @@ def humanoid(name, cloth, skin, hair, size=1.0, shots=(), melee="attack", extra=
         "torso": {"rotate": pose_keys((0, 0), (strike * 0.7, 16), (strike, -22, "out"), (0.8, 0, "smooth"))},
         "arm_r": {"rotate": pose_keys((0, 0), (strike * 0.7, -80), (strike, 55, "out"), (0.8, 0, "smooth"))}},
         events=[(strike, "attacking", None), (strike, "hit", None), (strike * 0.6, "playsound", "au_RoleAttack")])
+    # Aiming swings the gun arm in across the chest until the muzzle is on the body's centre line:
+    # a shot flies straight ahead of the body from the muzzle, so only from there does it reach
+    # the one the shooter faces.
+    arm_x, reach = round(19 * s), round(14 * s) + 4 + round(26 * s)
+    across = round(math.degrees(math.acos(-arm_x / reach)) - 90)
     for anim, bone, template, sound in shots:
         aim = 0.35
         c.animation(anim, 0.9, bones={
-            "arm_r": {"rotate": pose_keys((0, 0), (aim, -10, "out"), (aim + 0.1, -25, "out"), (0.9, 0, "smooth"))},
+            "arm_r": {"rotate": pose_keys((0, 0), (aim, across, "out"), (aim + 0.1, across), (aim + 0.2, across - 8, "out"),
+                                          (0.9, 0, "smooth"))},
             "arm_l": {"rotate": pose_keys((0, 0), (aim, 20, "out"), (0.9, 0, "smooth"))}},
             events=[(aim + 0.05, "shoot", bone + "," + template), (aim + 0.05, "playsound", sound)])
     c.animation("hurt", 0.4, bones={"torso": {"translate": pose_keys((0, 0, 0), (0.08, 0, -6, "out"), (0.4, 0, 0, "smooth"))}},

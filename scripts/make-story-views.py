@@ -144,8 +144,9 @@ def talk_view():
                  {"type": "Button", "transition": "None"}, children=[
                      node("Content", rect((CELL_WIDTH, 222), anchor=(0.5, 0), pivot=(0.5, 0))),
                  ]),
-            # Top centre: the HUD keeps its clock and its buttons in the corners.
-            node("Reputation", rect((220, 56), (0, -12), anchor=(0.5, 1), pivot=(0.5, 1)), children=[
+            # Just above the band, over the player's portrait: the top centre is where the HUD's
+            # task tips slide in, and the corners hold its clock and buttons.
+            node("Reputation", rect((220, 56), (125, 256), anchor=(0, 0), pivot=(0.5, 0)), children=[
                 reputation("Good", "ui/cinema/rep_good", -78),
                 reputation("Bad", "ui/cinema/rep_bad", 30),
             ]),

@@ -1,125 +1,199 @@
-// One frame of a busy field map: 50 monsters awake around the player (wolves, bandits,
-// mutants, spiders: chasing, rushing, shooting, throwing bombs), 10 other characters walking
-// their ways, 100 trigger zones, and the night's darkness with a light round the player. Run
-// with the null renderer (the CPU of the game itself) and with the software renderer drawing
-// every frame offscreen at 960 x 540.
+// One frame of a busy field map at night in the rain: the shipped Jungle_03 with the player
+// character on it, 50 monsters awake around the player (wolves, bandits, mutants, spiders:
+// chasing, rushing, shooting, throwing bombs), 10 other characters walking their ways, 100
+// distance triggers measuring the player, the darkness with the player's light and torches, and
+// the rain with its splashes. Goal: under 2 ms of CPU a frame with the null renderer; the same
+// frame drawn by the software renderer offscreen at 960 x 540 is stated beside it.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "combat/monsters/monster.hpp"
+#include "combat/monsters/monster_ai.hpp"
 #include "combat/player/player_logic.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/random.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/nav/nav_agent.hpp"
-#include "engine/nav/nav_surface.hpp"
-#include "engine/physics/circle_collider_2d.hpp"
-#include "engine/physics/physics_listener.hpp"
+#include "engine/render/null_renderer.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/sdl_renderer.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/tiled/map_loader.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/darkness_overlay.hpp"
 #include "engine/world_script/face_walk_direction.hpp"
-#include "framework/core/broadcast_center.hpp"
-#include "framework/common/game_data.hpp"
+#include "framework/clock/time_unit.hpp"
+#include "framework/core/global.hpp"
+#include "framework/services/audio_manager.hpp"
 #include "player/player_data.hpp"
 #include "world/control/game_control.hpp"
+#include "world/light/dark_effect.hpp"
+#include "world/light/day_night_control.hpp"
+#include "world/light/light_manager.hpp"
 #include "world/maps/map_script.hpp"
+#include "world/triggers/role_diatnce_event.hpp"
+#include "world/weather/weather_manager.hpp"
+#include "world/weather/weather_unit.hpp"
 
 namespace {
 
-using vorn::Common::GameData;
+namespace fs = std::filesystem;
 
-struct TriggerCount : engine::Component, engine::PhysicsListener {
-  int calls = 0;
-  void onTriggerEnter2D(engine::Collider2D&) override { ++calls; }
-  void onTriggerExit2D(engine::Collider2D&) override { ++calls; }
-};
+constexpr int kMonsters = 50;
+constexpr int kWalkers = 10;
+constexpr int kTriggers = 100;
 
-// Walks its object to a new random point whenever it arrives.
+// Walks its object to a new random point of the field whenever it arrives.
 struct Wanderer : engine::Component {
   void update() override {
     auto* agent = gameObject()->getComponent<engine::NavAgent>();
-    if (agent && !agent->hasPath()) agent->setDestination({engine::random::range(-25.0f, 25.0f), engine::random::range(-25.0f, 25.0f)});
+    if (agent && !agent->hasPath()) agent->setDestination({engine::random::range(-20.0f, 20.0f), engine::random::range(-12.0f, 12.0f)});
   }
 };
 
-void buildField() {
-  for (const std::string* name : {&GameData::BROADCAST_PlayerDataChanged, &GameData::BROADCAST_UIMessage,
-                                  &GameData::BROADCAST_AttackEvent, &GameData::BROADCAST_CameraShake})
-    vorn::BroadcastCenter::registerBroadcast(*name);
-  engine::random::seed(3);
-  PlayerData::resetRecord();
-  PlayerData::m_Hp = 1e9f;  // the player outlives the benchmark
-  PlayerData::m_curHp = 1e9f;
+class BusyField {
+ public:
+  explicit BusyField(std::unique_ptr<engine::Renderer> renderer) {
+    fs::create_directories(dir_);
+    vorn::Global::setPaths(dir_.string(), dir_.string());
+    vorn::Global::mCurSavePath = vorn::Global::mSavePath[0];
+    engine::random::seed(3);
+    PlayerData::resetRecord();
+    PlayerData::m_Hp = PlayerData::m_curHp = 1e9f;  // the player outlives the benchmark
+    if (!renderer) {
+      auto quiet = std::make_unique<engine::NullRenderer>();
+      quiet->setRecording(false);
+      renderer = std::move(quiet);
+    }
+    app.addService<engine::RenderService>(std::move(renderer));
+    engine::createGameObject("timeObject")->addComponent<TimeUnit>();
+    TimeUnit::GameTime.AllTime = 22 * 3600;  // late evening: dark
 
-  auto* camera = engine::createGameObject("Main Camera");
-  camera->setTag("MainCamera");
-  camera->addComponent<engine::Camera>()->orthographicSize = 2.7f;
-  auto* night = camera->addComponent<engine::DarknessOverlay>();
-  night->color = {0.02f, 0.03f, 0.08f, 0.7f};
+    camera();
+    auto* control = engine::createGameObject("GameControl")->addComponent<GameControl>();
+    MapScript::clearCachedMapData();
+    map_ = engine::tiled::loadMap("Prefabs/map/Jungle_03");
+    if (!map_) return;
+    auto* root = map_.root->getComponent<MapScript>();
+    engine::GameObject* role = engine::instantiate("Prefabs/role");
+    control->m_playerControl = role->getComponent<PlayerLogic>();
+    control->m_mapScript = root;
+    control->m_naili = 100;
+    root->m_PlayerRole = role;
+    control->m_gameState = Game_State_runing;
+    people(role);
+    app.step(1.0f / 60);
+    night(role);
+    // Into the standing rain, everyone awake and busy.
+    for (int i = 0; i < 6 * 60; ++i) app.step(1.0f / 60);
+  }
+  ~BusyField() {
+    LightManager::reset();
+    AudioManager::m_defaultPlayer = nullptr;
+    fs::remove_all(dir_);
+  }
+  explicit operator bool() const { return static_cast<bool>(map_); }
+  int awake() {
+    int n = 0;
+    for (Monster* m : app.scene().findObjectsOfType<Monster>())
+      if (m->m_ai && !m->m_ai->m_disActivebyDistance && m->m_ai->CurState() != MonsterAI_State_die) ++n;
+    return n;
+  }
+  size_t drops() const { return weather_->m_yudiPawn->childCount(); }
 
-  auto* control = engine::createGameObject("control")->addComponent<GameControl>();
-  GameControl::s_Instance(control);
-  control->m_naili = 100;
-  engine::GameObject* field = engine::createGameObject("map");
-  auto* surface = field->addComponent<engine::NavSurface>();
-  surface->walkable = {{{-30, -30}, {30, -30}, {30, 30}, {-30, 30}}};
-  for (int i = 0; i < 12; ++i) {
-    const float x = -24.0f + 9 * static_cast<float>(i % 6), y = i < 6 ? -12.0f : 12.0f;
-    surface->obstacles.push_back({{x, y}, {x + 2, y}, {x + 2, y + 2}, {x, y + 2}});
-  }
-  surface->build();
-  auto* map = field->addComponent<MapScript>();
-  control->m_mapScript = map;
+  engine::Application app;
 
-  engine::GameObject* role = engine::instantiate("Prefabs/role");
-  control->m_playerControl = role->getComponent<PlayerLogic>();
-  map->m_PlayerRole = role;
-  night->holes.push_back({{}, role, 160});
+ private:
+  void camera() {
+    engine::GameObject* camera = engine::createGameObject("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<engine::Camera>()->orthographicSize = 2.7f;
+    AudioManager::m_defaultPlayer = camera->addComponent<engine::AudioSource>();
+    camera->addComponent<engine::DarknessOverlay>();
+    camera->addComponent<DarkEffect>()->_darkColor.a = 0;
+    engine::GameObject* picture = engine::createGameObject("weather", camera);
+    auto* skin = picture->addComponent<engine::SkeletonAnimation>();
+    skin->setSkeleton("Spine/weather/weather");
+    skin->sortingLayer = "top";
+    engine::GameObject* holder = engine::createGameObject("WeatherManager");
+    weather_ = holder->addComponent<WeatherManager>();
+    weather_->m_weatherPre = picture;
+    weather_->m_skele = skin;
+    weather_->m_yudiPawn = engine::createGameObject("yudiPawn", holder);
+    holder->addComponent<DayNightControl>();
+  }
 
-  const char* kinds[] = {"Prefabs/monster/Wolf", "Prefabs/monster/Bandit", "Prefabs/monster/Mutant", "Prefabs/monster/Spider"};
-  for (int i = 0; i < 50; ++i) {
-    const engine::Vec2 at{engine::random::range(-6.0f, 6.0f), engine::random::range(-5.0f, 5.0f)};
-    engine::GameObject* m = engine::instantiate(kinds[i % 4], field);
-    m->transform().setPosition(at);
+  // The monsters round the player (within their wake radius), the walkers and the triggers.
+  void people(engine::GameObject* role) {
+    const engine::Vec2 at = role->transform().position();
+    const char* kinds[] = {"Prefabs/monster/Wolf", "Prefabs/monster/Bandit", "Prefabs/monster/Mutant", "Prefabs/monster/Spider"};
+    for (int i = 0; i < kMonsters; ++i) {
+      engine::GameObject* m = engine::instantiate(kinds[i % 4], map_.root);
+      const engine::Vec2 p = at + engine::Vec2{engine::random::range(-5.0f, 5.0f), engine::random::range(-4.0f, 4.0f)};
+      m->transform().setPosition(p);
+      auto* monster = m->getComponent<Monster>();
+      monster->m_md->m_uuid = 1000 + i;
+      monster->m_wanderArea = {p.x - 1.5f, p.y - 1.5f, 3, 3};
+    }
+    for (int i = 0; i < kWalkers; ++i) {
+      engine::GameObject* walker = engine::createGameObject("villager", map_.root);
+      walker->transform().setPosition({engine::random::range(-15.0f, 15.0f), engine::random::range(-10.0f, 10.0f)});
+      auto* skin = walker->addComponent<engine::SkeletonAnimation>();
+      skin->setSkeleton("Spine/villager/villager");
+      skin->state().setAnimation(0, "walk", true);
+      skin->sortingLayer = "role";
+      walker->addComponent<engine::NavAgent>()->maxSpeed = 1.5f;
+      walker->addComponent<engine::FaceWalkDirection>();
+      walker->addComponent<Wanderer>();
+    }
+    for (int i = 0; i < kTriggers; ++i) {
+      engine::GameObject* zone = engine::createGameObject("trigger", map_.root);
+      zone->transform().setPosition({engine::random::range(-22.0f, 22.0f), engine::random::range(-13.0f, 13.0f)});
+      zone->addComponent<RoleDiatnceEvent>()->m_activedDistance = 1.5f;
+    }
   }
-  for (int i = 0; i < 10; ++i) {
-    auto* walker = engine::createGameObject("villager", field);
-    walker->transform().setPosition({engine::random::range(-20.0f, 20.0f), engine::random::range(-20.0f, 20.0f)});
-    auto* skin = walker->addComponent<engine::SkeletonAnimation>();
-    skin->setSkeleton("Spine/villager/villager");
-    skin->state().setAnimation(0, "walk", true);
-    skin->sortingLayer = "role";
-    walker->addComponent<engine::NavAgent>()->maxSpeed = 1.5f;
-    walker->addComponent<engine::FaceWalkDirection>();
-    walker->addComponent<Wanderer>();
+
+  void night(engine::GameObject* role) {
+    LightManager::reset();
+    LightManager::init();
+    LightManager::setDarkEftByTime();
+    LightManager::addLightPoing(role, 160);
+    for (int i = 0; i < 6; ++i) {
+      engine::GameObject* torch = engine::createGameObject("torch" + std::to_string(i), map_.root);
+      torch->transform().setPosition({static_cast<float>(i % 3) * 4 - 4, static_cast<float>(i / 3) * 4 - 2});
+      LightManager::addLightPoing(torch, 150);
+    }
+    WeatherUnit::WeatherInit();
+    weather_->changeWeather("ran_");
   }
-  for (int i = 0; i < 100; ++i) {
-    auto* zone = engine::createGameObject("trigger", field);
-    zone->transform().setPosition({engine::random::range(-28.0f, 28.0f), engine::random::range(-28.0f, 28.0f)});
-    auto* c = zone->addComponent<engine::CircleCollider2D>();
-    c->setRadius(1.2f);
-    c->setIsTrigger(true);
-    zone->addComponent<TriggerCount>();
-  }
-}
+
+  fs::path dir_ = fs::temp_directory_path() / ("combat_bench_" + std::to_string(::getpid()));
+  engine::tiled::LoadedMap map_;
+  WeatherManager* weather_ = nullptr;
+};
 
 void runField(benchmark::State& state, std::unique_ptr<engine::Renderer> renderer) {
-  engine::Application app;
-  app.addService<engine::RenderService>(std::move(renderer));
-  buildField();
-  for (int i = 0; i < 120; ++i) app.step(1.0f / 60);  // everyone awake and busy
-  for (auto _ : state) app.step(1.0f / 60);
+  BusyField field(std::move(renderer));
+  if (!field) {
+    state.SkipWithError("the map did not load");
+    return;
+  }
+  for (auto _ : state) field.app.step(1.0f / 60);
+  state.counters["awake"] = field.awake();
+  state.counters["drops"] = static_cast<double>(field.drops());
 }
 
-void FieldFrameNullRenderer(benchmark::State& state) { runField(state, nullptr); }
-void FieldFrameSoftwareRenderer(benchmark::State& state) { runField(state, engine::SdlRenderer::createOffscreen()); }
+void BusyFieldNightRainNullRenderer(benchmark::State& state) { runField(state, nullptr); }
+void BusyFieldNightRainSoftwareRenderer(benchmark::State& state) { runField(state, engine::SdlRenderer::createOffscreen()); }
 
-BENCHMARK(FieldFrameNullRenderer)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(FieldFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BusyFieldNightRainNullRenderer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
+BENCHMARK(BusyFieldNightRainSoftwareRenderer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "combat/monsters/warning_range.hpp"
 #include "combat/attack/attack_box.hpp"
 #include "combat/attack/attack_shoot_item.hpp"
+#include "combat/attack/bone_shot.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/physics_layers.hpp"
 #include "engine/tween/tweens.hpp"
@@ -82,6 +84,7 @@ void Monster::awake() {
   if (!m_NavAgent) m_NavAgent = gameObject()->getComponent<engine::NavAgent>();
   if (!m_spineAnimation) m_spineAnimation = gameObject()->getComponentInChildren<engine::SkeletonAnimation>(true);
   if (!m_spineRoot && m_spineAnimation) m_spineRoot = m_spineAnimation->gameObject();
+  m_body = gameObject()->getComponent<engine::Rigidbody2D>();
   if (m_hp <= 0) {
     // A bar of 0 HP would divide by nothing: the template is wrong, the monster still plays.
     engine::log::error("monster '" + gameObject()->name() + "': m_hp must be above 0; it gets 1");
@@ -161,6 +164,40 @@ void Monster::update() {
     return;
   }
   if (isAttking) isResetTar = false;
+}
+
+void Monster::lateUpdate() {
+  if (isRushing()) {
+    carryRush();
+  } else if (m_body && m_body->bodyType() == engine::RigidbodyType2D::Dynamic && m_body->velocity() != engine::Vec2{}) {
+    // Monsters walk by their agent and slide by tweens; a shove from the player or another
+    // monster must not set the body drifting.
+    m_body->setVelocity({});
+  }
+}
+
+engine::Vec2 Monster::rushRootOffset() const {
+  std::optional<engine::Vec2> root = m_spineAnimation->boneWorldPosition("root");
+  if (!root) return {};
+  return transform().inverseTransformPoint(*root) - m_spineRoot->transform().localPosition();
+}
+
+bool Monster::carriesSkin() const {
+  return m_spineRoot && m_spineRoot.get() != gameObject() && m_spineAnimation && m_spineAnimation->valid();
+}
+
+void Monster::carryRush() {
+  if (!carriesSkin()) return;
+  const engine::Vec2 offset = rushRootOffset();
+  const engine::Vec2 step = transform().localToWorld().applyVector(offset - m_rushCarried);
+  m_rushCarried = offset;
+  m_spineRoot->transform().setLocalPosition(-offset);
+  const float dt = engine::Time::deltaTime();
+  if (m_body && m_body->bodyType() != engine::RigidbodyType2D::Static) {
+    m_body->setVelocity(dt > 0 ? step / dt : engine::Vec2{});
+  } else {
+    transform().setPosition(position() + step);
+  }
 }
 
 void Monster::onBecameInvisibleCheck() {
@@ -300,6 +337,7 @@ void Monster::spineEvent(engine::TrackEntry& entry, const engine::SkeletonEvent&
     isAttking = true;
     m_attackType = attack_type_rush;
     m_rushAnimation = entry.animationName();
+    if (carriesSkin()) m_rushCarried = rushRootOffset();
     gameObject()->broadcastMessage("setDamageByCollisionInCollider");
   } else if (name.find("attacking") != std::string::npos) {
     isReady = false;
@@ -315,27 +353,12 @@ void Monster::spineEvent(engine::TrackEntry& entry, const engine::SkeletonEvent&
 
 void Monster::fireShot(const engine::SkeletonEvent& e) {
   const size_t comma = e.stringValue.find(',');
-  if (comma == std::string::npos || !m_spineAnimation || !m_spineAnimation->valid()) return;
-  const std::string bone = e.stringValue.substr(0, comma);
-  const std::string path = e.stringValue.substr(comma + 1);
-  const engine::Bone* b = m_spineAnimation->skeleton().findBone(bone);
-  std::optional<engine::Vec2> at = m_spineAnimation->boneWorldPosition(bone);
-  if (!b || !at) return;
+  if (comma == std::string::npos || !m_spineAnimation) return;
   MapScript* map = m_mapLogic.get();
-  engine::GameObject* shot = engine::instantiate(path, map ? map->gameObject() : nullptr);
-  if (!shot) return;
-  float z = std::fmod(transform().rotation(), 360.0f);
-  if (z < 0) z += 360;
-  constexpr float kDeg = 3.14159265f / 180;
-  shot->transform().setPosition(*at);
-  shot->transform().setRotation(z + b->rotation);
-  if (auto* item = shot->getComponent<AttackShootItem>()) {
-    item->setVelocityDir({std::cos((z + 90) * kDeg), std::sin((z + 90) * kDeg)});
-    item->setAttacker(gameObject());
-    item->otherDamage(m_attackAttr.m_BaseDamage);
-    if (!item->isShowLei)
-      for (attackBox* box : shot->getComponentsInChildren<attackBox>(true)) box->m_excuteDamageByCollision = true;
-  }
+  AttackShootItem* item = fireFromBone(*m_spineAnimation, e.stringValue.substr(0, comma), e.stringValue.substr(comma + 1),
+                                       *gameObject(), map ? map->gameObject() : nullptr, m_attackAttr.m_BaseDamage);
+  if (item && !item->isShowLei)
+    for (attackBox* box : item->gameObject()->getComponentsInChildren<attackBox>(true)) box->m_excuteDamageByCollision = true;
 }
 
 void Monster::spineAnimationEnd(engine::TrackEntry& entry) {
@@ -350,13 +373,15 @@ void Monster::spineAnimationEnd(engine::TrackEntry& entry) {
 }
 
 void Monster::rushEnd() {
+  // The body followed the rush through the world and stands where it carried the skeleton;
+  // the skin comes back onto it.
+  if (m_body && m_body->bodyType() != engine::RigidbodyType2D::Static) m_body->setVelocity({});
+  if (carriesSkin()) m_spineRoot->transform().setLocalPosition({0, 0});
   if (m_spineAnimation && m_spineAnimation->valid()) {
-    // The rush carries the skeleton on its root bone: the monster takes the place it reached.
-    if (std::optional<engine::Vec2> carried = m_spineAnimation->boneWorldPosition("root")) transform().setPosition(*carried);
-    if (m_spineRoot) m_spineRoot->transform().setLocalPosition({0, 0});
     m_spineAnimation->state().clearTracks();
     m_spineAnimation->skeleton().setToSetupPose();
   }
+  m_rushCarried = {};
   m_rushAnimation.clear();
   gameObject()->broadcastMessage("releaseCollisionDamage");
   disWaringShow();

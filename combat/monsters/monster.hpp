@@ -17,6 +17,7 @@
 #include "engine/core/math.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/physics/physics_listener.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "framework/common/monster_chat.hpp"
 
@@ -149,6 +150,7 @@ class Monster : public LivingObject, public engine::PhysicsListener {
   void awake() override;
   void start() override;
   void update() override;
+  void lateUpdate() override;
   void onBecameInvisibleCheck();
   virtual void spineAnimationEnd(engine::TrackEntry& entry);
   virtual void spineEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& e);
@@ -163,9 +165,20 @@ class Monster : public LivingObject, public engine::PhysicsListener {
   void afterDamage();
   void fireShot(const engine::SkeletonEvent& e);
   void touchedMap(const engine::Collision2D& collision);
+  bool isRushing() const { return m_attackType == attack_type_rush && !m_rushAnimation.empty(); }
+  // The skeleton sits on a child of the body (the skin), which a rush may shift.
+  bool carriesSkin() const;
+  // Where the skeleton's root stands in the body's frame, the skin's own shift taken out.
+  engine::Vec2 rushRootOffset() const;
+  // The rush carries the body through the physics world: the body takes the velocity of the
+  // skeleton's root while the skin is shifted back, so the monster is drawn where its body is
+  // and touches, or is stopped by, whatever is in the way.
+  void carryRush();
   void destoryBloodTx();
 
  private:
   int m_eventListener = 0;
   int m_completeListener = 0;
+  engine::Ref<engine::Rigidbody2D> m_body;
+  engine::Vec2 m_rushCarried{};  // the root offset the body has already followed
 };

@@ -28,6 +28,16 @@ void moveControl::start() {
 
 void moveControl::onDestroy() { m_spineAnimation.reset(); }
 
+void moveControl::setVelocity(engine::Vec2 v) {
+  m_velocity = v;
+  if (m_rigidbody) m_rigidbody->setVelocity(v);
+}
+
+void moveControl::fixedUpdate() {
+  if (m_rigidbody && m_rigidbody->bodyType() == engine::RigidbodyType2D::Dynamic && m_rigidbody->velocity() != m_velocity)
+    m_rigidbody->setVelocity(m_velocity);
+}
+
 void moveControl::playLegs(const std::string& anima) {
   if (!m_spineAnimation || !m_spineAnimation->valid()) return;
   engine::TrackEntryPtr cur = m_spineAnimation->state().current(0);
@@ -39,13 +49,13 @@ void moveControl::move(engine::Vec2 dir) {
   if (!m_enableMove) return;
   const float len = engine::length(dir);
   const engine::Vec2 n = len > 0.00001f ? dir / len : engine::Vec2{};
-  if (m_rigidbody) m_rigidbody->setVelocity(n * m_spd);
+  setVelocity(n * m_spd);
   if (!m_lockRotation && m_rigidbody) m_rigidbody->transform().setRotation(facingOf(dir));
 }
 
 void moveControl::stop() {
   m_state = moveState_stop;
-  if (m_rigidbody) m_rigidbody->setVelocity({});
+  setVelocity({});
   playLegs(m_standbyAnimation);
 }
 

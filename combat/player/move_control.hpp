@@ -1,7 +1,9 @@
 #pragma once
 // The player character's legs: the rigid body's velocity and facing, the leg animation, and
 // the movement state the stamina rule and the character read. The character decides when to
-// walk, run or stop and how fast; this carries it out.
+// walk, run or stop and how fast; this carries it out. The legs hold the body to the velocity
+// they were last given (none while standing) at every physics step, so a creature that shoves
+// the character moves it while they touch but does not set it sliding.
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -55,9 +57,12 @@ class moveControl : public engine::Component {
 
  protected:
   void start() override;
+  void fixedUpdate() override;
   void onDestroy() override;
 
  private:
   void playLegs(const std::string& anima);
+  void setVelocity(engine::Vec2 v);
   int m_eventListener = 0;
+  engine::Vec2 m_velocity{};  // what the legs hold the body to
 };

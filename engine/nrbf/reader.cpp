@@ -65,6 +65,7 @@ class Parser {
       if (type == RecordType::MessageEnd) break;
       topRecord(type);
     }
+    if (limits_.wholeInput && left() > 0) fail(std::to_string(left()) + " bytes follow the end of the message");
     resolve();
     const std::uint32_t* root = objects_.find(rootId);
     if (!root) fail("the root object " + std::to_string(rootId) + " never appears");

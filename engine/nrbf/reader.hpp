@@ -16,6 +16,8 @@ struct ReadLimits {
   // Arrays may hold runs of nulls that cost a few bytes for any length (a List<T> emptied by Clear
   // keeps its capacity). Beyond the input's own size, this many null slots may be spent in all.
   std::size_t extraNullSlots = std::size_t{1} << 20;
+  // Bytes after the message's end are an error, for files that hold the message and nothing else.
+  bool wholeInput = false;
 };
 
 // Never throws: a truncated, corrupt or hostile stream gives an error that says what is wrong and at

@@ -21,6 +21,8 @@
 //
 // An enum gets its .NET name from a function found by argument-dependent lookup, declared beside it
 // with NRBF_ENUM(taskTarget_Type, "taskTarget_Type"); `nrbfEnumLibrary(E)` may name its library.
+// Its underlying type must be fixed (`enum taskTarget_Type : int32_t`): as in .NET, a file may
+// hold any value of that type, named or not, and only such an enum can hold every one of them.
 #include <span>
 #include <string>
 #include <string_view>
@@ -194,6 +196,8 @@ concept NamedEnum = std::is_enum_v<T> && requires(T e) {
 template <NamedEnum T>
 struct Codec<T> {
   using Underlying = std::underlying_type_t<T>;
+  // Only an enum of a fixed underlying type can be initialised from a number in braces.
+  static_assert(requires { T{Underlying{}}; }, "an enum in a file needs a fixed underlying type");
 
   static MemberType memberType() { return MemberType::classIn(typeName(), assembly()); }
   static std::string typeName() { return std::string(nrbfEnumName(T{})); }

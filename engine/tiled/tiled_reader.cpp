@@ -80,11 +80,23 @@ std::optional<std::vector<uint8_t>> decodeBase64(std::string_view in) {
   return out;
 }
 
-// Fills layer.data with the layer's cells; what cannot be read stays empty (0).
-void readTileData(const Json& j, Layer& layer, FieldContext& ctx) {
-  const size_t cells = static_cast<size_t>(std::max(layer.width, 0)) * static_cast<size_t>(std::max(layer.height, 0));
+// A tile layer larger than this is no map of ours (the largest are about a hundred tiles a
+// side): its cells would take more memory than the whole game.
+constexpr size_t kMaxLayerCells = size_t(1) << 22;
+
+// Fills layer.data with the layer's width x height cells; what cannot be read stays empty (0).
+// False for a layer whose size is no size.
+bool readTileData(const Json& j, Layer& layer, FieldContext& ctx) {
+  if (layer.width < 0 || layer.height < 0 ||
+      static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height) > kMaxLayerCells) {
+    ctx.error("a tile layer of " + std::to_string(layer.width) + " x " + std::to_string(layer.height) + " cells");
+    return false;
+  }
+  const size_t cells = static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height);
   auto data = j.find("data");
-  if (data == j.end()) {
+  if (j.contains("chunks")) {
+    ctx.error("tile chunks (infinite maps) are not supported");
+  } else if (data == j.end()) {
     ctx.error("tile layer without \"data\"");
   } else if (data->is_array()) {
     for (const Json& v : *data) layer.data.push_back(v.is_number_unsigned() ? v.get<uint32_t>() : 0);
@@ -102,6 +114,7 @@ void readTileData(const Json& j, Layer& layer, FieldContext& ctx) {
   if (!layer.data.empty() && layer.data.size() != cells)
     ctx.error("tile data has " + std::to_string(layer.data.size()) + " cells, the layer " + std::to_string(cells));
   layer.data.resize(cells, 0);
+  return true;
 }
 
 std::vector<Vec2> readPoints(const Json& list) {
@@ -141,7 +154,10 @@ Object readObject(const Json& j, FieldContext& ctx) {
   return o;
 }
 
-Layer readLayer(const Json& j, const fs::path& file, FieldContext& ctx) {
+void readLayers(const Json& list, const fs::path& file, std::vector<Layer>& out, FieldContext& ctx);
+
+// None for a layer that cannot be built (an unknown kind, a tile layer of no size).
+std::optional<Layer> readLayer(const Json& j, const fs::path& file, FieldContext& ctx) {
   Layer layer;
   layer.id = integer(j, "id");
   layer.name = text(j, "name");
@@ -156,8 +172,7 @@ Layer readLayer(const Json& j, const fs::path& file, FieldContext& ctx) {
   const std::string type = text(j, "type");
   if (type == "tilelayer") {
     layer.kind = Layer::Kind::Tiles;
-    if (j.contains("chunks")) ctx.error("tile chunks (infinite maps) are not supported");
-    else readTileData(j, layer, ctx);
+    if (!readTileData(j, layer, ctx)) return std::nullopt;
   } else if (type == "objectgroup") {
     layer.kind = Layer::Kind::Objects;
     if (auto objects = j.find("objects"); objects != j.end() && objects->is_array())
@@ -168,11 +183,17 @@ Layer readLayer(const Json& j, const fs::path& file, FieldContext& ctx) {
   } else if (type == "group") {
     layer.kind = Layer::Kind::Group;
     if (auto layers = j.find("layers"); layers != j.end() && layers->is_array())
-      for (const Json& l : *layers) layer.layers.push_back(readLayer(l, file, ctx));
+      readLayers(*layers, file, layer.layers, ctx);
   } else {
-    ctx.error("unknown layer type \"" + type + "\"");
+    ctx.error("unknown layer type \"" + type + "\"; the layer is left out");
+    return std::nullopt;
   }
   return layer;
+}
+
+void readLayers(const Json& list, const fs::path& file, std::vector<Layer>& out, FieldContext& ctx) {
+  for (const Json& l : list)
+    if (std::optional<Layer> layer = readLayer(l, file, ctx)) out.push_back(std::move(*layer));
 }
 
 void readTilesetBody(const Json& j, const fs::path& file, Tileset& t, FieldContext& ctx) {
@@ -256,7 +277,7 @@ std::optional<Map> readMap(const Json& j, const fs::path& file, FieldContext& ct
   if (auto sets = j.find("tilesets"); sets != j.end() && sets->is_array())
     for (const Json& t : *sets) map.tilesets.push_back(readTileset(t, file, ctx));
   if (auto layers = j.find("layers"); layers != j.end() && layers->is_array())
-    for (const Json& l : *layers) map.layers.push_back(readLayer(l, file, ctx));
+    readLayers(*layers, file, map.layers, ctx);
   return map;
 }
 

@@ -93,9 +93,11 @@ std::shared_ptr<ControlBenchData> readControlBenchData(std::string_view text, co
   for (size_t b = 0; b < benches.size(); ++b) {
     const std::string where = "m_benches[" + std::to_string(b) + "]";
     ControlBench bench;
-    bench.m_workBench = static_cast<ControlBench_type>(r.integer(benches[b], where, "m_workBench"));
-    // Screens index the benches by their kind.
-    if (bench.m_workBench != static_cast<int>(b)) r.fail(where, "m_workBench", "must equal the bench's position");
+    // Screens index the benches by their kind; a number is checked before it becomes a kind.
+    const int kind = r.integer(benches[b], where, "m_workBench");
+    if (kind != static_cast<int>(b)) r.fail(where, "m_workBench", "must equal the bench's position");
+    if (kind >= ControlBench_type_max) r.fail(where, "m_workBench", "names no workbench");
+    bench.m_workBench = static_cast<ControlBench_type>(kind);
     const json& levels = r.array(benches[b], where, "m_upgradeData");
     for (size_t l = 0; l < levels.size(); ++l)
       bench.m_upgradeData.push_back(readLevel(r, levels[l], where + ".m_upgradeData[" + std::to_string(l) + "]"));

@@ -10,7 +10,7 @@ void readDailySignTable(DailySignTable& dic, std::string xml, const std::string&
   table.root("Parent").forEachChild("Item", [&](const XmlElement& item) {
     DailySignData reward;
     reward.m_id = item.integer("id");
-    reward.m_groupType = static_cast<DailySignType>(item.integer("groupId"));
+    reward.m_groupType = item.enumerated("groupId", type_none, type_max);
     reward.m_rewardId = item.integer("rewardId");
     reward.m_rewardNum = item.integer("rewardNum");
     int id = reward.m_id;

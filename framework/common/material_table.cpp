@@ -17,7 +17,7 @@ void readCommon(MaterialData& m, const XmlElement& item) {
   m.m_Id = item.integer("ID");
   m.m_Name = item.text("name");
   m.m_Describ = item.text("des");
-  m.m_type = static_cast<vorn::material_type>(item.integer("type"));
+  m.m_type = item.enumerated("type", vorn::material_type_none, vorn::material_type_max);
   m.m_icon = item.text("icon");
   m.m_productMaterialId = item.intList("needMaterial");
   m.m_productMaterialNum = item.intList("needMaterialNum");
@@ -50,7 +50,7 @@ void readWeapon(WeaponData& w, const XmlElement& item) {
   XmlElement data = item.child("data");
   w.m_minAtk = data.integer("minatk");
   w.m_maxAtk = data.integer("maxatk");
-  w.m_atkType = static_cast<vorn::attack_type>(data.integer("atktype"));
+  w.m_atkType = data.enumerated("atktype", vorn::attack_type_none, vorn::attack_type_max);
   w.m_kangxingAtk = elementDamages(data);
   w.m_MaxChargeTime = data.decimalDouble("chargeTime");
   readRepair(w, data);
@@ -99,7 +99,7 @@ void readAmmo(AmmoData& a, const XmlElement& item) {
   a.m_minAtk = data.integer("minatk");
   a.m_maxAtk = data.integer("maxatk");
   a.m_kangxingAtk = elementDamages(data);
-  a.m_atkType = static_cast<vorn::attack_type>(data.integer("atktype"));
+  a.m_atkType = data.enumerated("atktype", vorn::attack_type_none, vorn::attack_type_max);
   a.replaceAttr();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A task's target data, one record class per kind of target.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace vorn {
 
-enum taskTarget_Type {
+// Of a fixed type: the task file may hold any number here, and each must be a value it can hold.
+enum taskTarget_Type : int32_t {
   taskTarget_Type_none = -1,
   taskTarget_Type_kill = 0,
   taskTarget_Type_collectOrProduct = 1,

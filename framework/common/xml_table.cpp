@@ -40,6 +40,10 @@ void XmlElement::notInteger(const char* attribute, std::string_view text) const 
   fail(attribute, "\"" + std::string(text) + "\" is not an integer");
 }
 
+void XmlElement::outOfRange(const char* attribute, int value, int lowest, int highest) const {
+  fail(attribute, std::to_string(value) + " is not from " + std::to_string(lowest) + " to " + std::to_string(highest));
+}
+
 int XmlElement::toInteger(const char* attribute, std::string_view piece) const {
   auto v = culture::parseInt(piece);
   if (!v) notInteger(attribute, piece);

@@ -52,6 +52,15 @@ class XmlElement {
   std::optional<int> optionalInteger(const char* attribute) const;
   float decimal(const char* attribute) const;
   double decimalDouble(const char* attribute) const;
+  // An integer naming a value of an enumeration, from `first` up to (not including) `end`: a
+  // number outside it is a fault of the table, refused before it becomes an enum value.
+  template <class Enum>
+  Enum enumerated(const char* attribute, Enum first, Enum end) const {
+    const int value = integer(attribute);
+    if (value < static_cast<int>(first) || value >= static_cast<int>(end))
+      outOfRange(attribute, value, static_cast<int>(first), static_cast<int>(end) - 1);
+    return static_cast<Enum>(value);
+  }
   // Every piece must be an integer, so an empty attribute is an error.
   std::vector<int> intList(const char* attribute, char separator = ',') const;
   // The same list into `out`, replacing what it held; records whose list has a default keep
@@ -90,6 +99,7 @@ class XmlElement {
   // An attribute's whole value as an integer.
   int wholeInteger(const char* attribute, const char* value) const;
   [[noreturn]] void notInteger(const char* attribute, std::string_view text) const;
+  [[noreturn]] void outOfRange(const char* attribute, int value, int lowest, int highest) const;
 
   pugi::xml_node m_node;
   mutable pugi::xml_attribute m_hint;

@@ -10,9 +10,9 @@
 #include "fuzz/fuzz_target.hpp"
 
 FUZZ_TARGET(layout) {
-  static engine::Application app;
-  static engine::ui::UiService& ui = app.service<engine::ui::UiService>();
-  (void)ui;
+  // An application of its own for each input, so that no input leaves anything to the next.
+  engine::Application app;
+  app.service<engine::ui::UiService>();
   const std::shared_ptr<const engine::Prefab> prefab = engine::prefabs::parse("Prefabs/view/Fuzzed", fuzz::text(input));
   if (!prefab) return;
   engine::FieldContext ctx(prefab->path);

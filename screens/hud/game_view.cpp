@@ -103,6 +103,7 @@ void GameView::awake() {
   bindMethod("showDefaultToastStr", [this] { showDefaultToastStr(); });
   bindMethod("showShakeRun", [this] { showShakeRun(); });
   bindMethod("showChangemapTeachTwo", [this] { showChangemapTeachTwo(); });
+  bindMethod("showCompleteTaskReward", [this] { showCompleteTaskReward(); });
 }
 
 void GameView::start() {
@@ -241,6 +242,10 @@ void GameView::bindLayoutButtons() {
   onClick(buttonAt(m_selectedBulletPanel.get()), [this] { keyDisBulletSelectPanel(); });
   if (m_EntranceSwitchPanel) onClick(buttonAt(m_EntranceSwitchPanel->gameObject(), "btn_close"), [this] { keyDisMapEntranceSwitch(); });
   if (m_missionFlashText) onClick(buttonAt(m_missionFlashText->gameObject()->parent()), [this] { keyTaskTip(); });
+  if (auto* arrow = hud_nodes::part<engine::ui::Image>(canvasNode("task_panel/mainTask/main/arrow")))
+    onClick(buttonAt(arrow->gameObject()), [this, arrow] { keyMainTaskOpenFlag(arrow); });
+  if (auto* arrow = hud_nodes::part<engine::ui::Image>(canvasNode("task_panel/childTask/side/arrow")))
+    onClick(buttonAt(arrow->gameObject()), [this, arrow] { keyNormalTaskOpenFlag(arrow); });
   if (engine::GameObject* quick = m_quickUseBtn.get()) {
     onClick(buttonAt(quick, "btnSpare"), [this, quick] { keySpread(quick); });
     onClick(buttonAt(m_quickUseMask.get()), [this, quick] { keySpreadQuickUsedSelect(quick); });

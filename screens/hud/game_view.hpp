@@ -8,7 +8,8 @@
 //
 // Its code is split by concern: game_view.cpp (lifecycle and status areas), game_view_weapons.cpp,
 // game_view_quick_use.cpp, game_view_clock.cpp, game_view_messages.cpp (toasts and alerts),
-// game_view_controls.cpp (registrations, buttons, switches) and game_view_openers.cpp.
+// game_view_controls.cpp (registrations, buttons, switches), game_view_openers.cpp and
+// game_view_task_panel.cpp (the task panel and task tips).
 #include <deque>
 #include <functional>
 #include <optional>
@@ -320,6 +321,8 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
                                             bool hastweener = false, bool isShow = false);
   void onDiedPanelDown(engine::Vec2 place);
   void makeReturnBar(float time, const std::string& text, bool breakable);
+  // Puts the task tip's panel back above the top edge, ready for the next tip.
+  void parkTaskTip();
   void redrawClock();
 
   TimeCounterRef m_clockCounter;  // the clock's redraw, withdrawn when the view goes

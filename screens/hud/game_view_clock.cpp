@@ -62,6 +62,11 @@ void GameView::flushWeatherUI() {
   switch (weather) {
     case WeatherType_sunday:
       engine::log::info("GameView: the weather turns sunny");
+      switchPicture("");  // the rain or fog picture goes with its weather
+      break;
+    case WeatherType_cloudy:
+      engine::log::info("GameView: the weather turns cloudy");
+      switchPicture("");
       break;
     case WeatherType_rain:
       engine::log::info("GameView: the weather turns to rain");
@@ -73,6 +78,7 @@ void GameView::flushWeatherUI() {
       break;
     case WeatherType_dusk:
       engine::log::info("GameView: the weather turns to dusk");
+      switchPicture("");
       break;
     default:
       break;

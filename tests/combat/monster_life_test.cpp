@@ -94,6 +94,21 @@ TEST_F(MonsterLife, SleepsWakesWandersNoticesChasesAttacksPausesGoesBackAndSleep
   EXPECT_FALSE(wolf->m_ai->m_disActivebyDistance);
 }
 
+TEST_F(MonsterLife, AMonsterGoingBackWithNoWayToItsSpawnPointEndsItsWalkOnTheNextFrame) {
+  spawnPlayer({12, 10});
+  Monster* wolf = track(spawnMonster("Prefabs/monster/Wolf", {10, 10}));
+  wolf->m_activeDistance = -1;
+  run(0.5f);
+  ASSERT_FALSE(wolf->m_ai->m_disActivebyDistance);
+  wolf->m_ai->m_srcPosistion = {200, 200};  // far off the walkable ground: no way leads there
+  movePlayer({30, 30});                     // out of its wake radius: it goes back
+  frames(1);
+  ASSERT_EQ(wolf->m_ai->CurState(), MonsterAI_State_back);
+  frames(2);
+  EXPECT_EQ(wolf->m_ai->CurState(), MonsterAI_State_standby);  // it gave up where it stands
+  EXPECT_TRUE(wolf->m_ai->m_disActivebyDistance);              // and sleeps, the player being far
+}
+
 TEST_F(MonsterLife, AHitWakesAMonsterThatNeverNoticesAndAHurtPausedByACutSceneEndsOnResume) {
   spawnPlayer({11, 10});
   Monster* wolf = track(spawnMonster("Prefabs/monster/Wolf", {10, 10}));

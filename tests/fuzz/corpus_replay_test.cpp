@@ -28,6 +28,14 @@ std::vector<fs::path> corpusOf(const fuzz::Target& target) {
 
 class FuzzCorpus : public testing::TestWithParam<fuzz::Target> {};
 
+}  // namespace
+
+namespace fuzz {
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+}  // namespace fuzz
+
+namespace {
+
 TEST_P(FuzzCorpus, EveryFileReplaysCleanly) {
   const auto files = corpusOf(GetParam());
   ASSERT_GE(files.size(), 3u) << "a seed corpus of a few files belongs beside every target";
@@ -41,7 +49,7 @@ TEST_P(FuzzCorpus, EveryFileReplaysCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, testing::ValuesIn(fuzz::targets()),
-                         [](const testing::TestParamInfo<fuzz::Target>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<fuzz::Target>& target) { return std::string(target.param.name); });
 
 // Each target folder's entry is registered here under the folder's name, and the sanitizer
 // build makes a program of it: a new target cannot be left out of either.

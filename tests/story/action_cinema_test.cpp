@@ -21,7 +21,6 @@
 #include "story/action_cinema_manager.hpp"
 #include "story/cinema_motion.hpp"
 #include "story/cinema_view.hpp"
-#include "tests/story/support/hud_fakes.hpp"
 #include "tests/story/support/story_world.hpp"
 #include "world/camera/mian_camera.hpp"
 #include "world/control/game_control.hpp"
@@ -153,17 +152,17 @@ TEST_F(ActionCinemaTest, EveryCommandKindOnce) {
          p.m_time = 100;
        }, 0, {}},
       {ActionCinema_Type_showBookStyleMessage, [](ActionCinemaParam& p) { p.m_str = "key_none"; }, 0,
-       [] {
-         EXPECT_TRUE(vorn::UI::UIManager::GetCurrViewObj());
+       [this] {
+         ASSERT_NE(vorn::UI::UIManager::GetCurrViewObj(), hud->gameObject());
          vorn::UI::UIManager::DestoryCurActived();
        }},
       {ActionCinema_Type_showblacktips, [](ActionCinemaParam& p) {
          p.m_str = "key_none";
          p.m_time = 0.2f;
        }, 0, [this] {
-         EXPECT_TRUE(vorn::UI::UIManager::GetCurrViewObj());
-         seconds(0.8f);  // shown, faded and closed by itself
-         EXPECT_FALSE(vorn::UI::UIManager::GetCurrViewObj());
+         EXPECT_NE(vorn::UI::UIManager::GetCurrViewObj(), hud->gameObject());
+         seconds(0.8f);  // shown, faded and closed by itself: the HUD is on top again
+         EXPECT_EQ(vorn::UI::UIManager::GetCurrViewObj(), hud->gameObject());
        }},
       {ActionCinema_Type_lookat, [&](ActionCinemaParam& p) {
          node->transform().setPosition({0, 5});
@@ -226,7 +225,7 @@ TEST_F(ActionCinemaTest, ACycleOfCommandsThatNeverWaitEnds) {
   play({command(ActionCinema_Type_standby, {}, 1), command(ActionCinema_Type_playAudio, {}, 0)});
   EXPECT_FALSE(running());
   EXPECT_EQ(finished, std::vector<int>{7});
-  EXPECT_TRUE(hudCalls().inputEnabled);
+  EXPECT_TRUE(hud->getInputEnable());
 }
 
 TEST_F(ActionCinemaTest, AListRunsThroughItsNextIndicesAndEndsOutsideIt) {
@@ -310,12 +309,12 @@ TEST_F(ActionCinemaTest, ADialogueThatCannotOpenIsSkipped) {
 TEST_F(ActionCinemaTest, ACutSceneWhoseTriggerGoesWithItsMapIsFinished) {
   ActionCinema* ac = play({command(ActionCinema_Type_delayToNext, [](ActionCinemaParam& p) { p.m_time = 5; })});
   EXPECT_TRUE(running());
-  hudCalls().inputEnabled = false;
+  hud->setInputEnable(false);
   engine::destroy(ac->gameObject());
   frames(1);
   EXPECT_FALSE(running());
   EXPECT_EQ(finished, std::vector<int>{7});
-  EXPECT_TRUE(hudCalls().inputEnabled);
+  EXPECT_TRUE(hud->getInputEnable());
   seconds(5.5f);  // its wait ends on nothing
   EXPECT_EQ(finished.size(), 1u);
 }
@@ -351,12 +350,12 @@ TEST_F(ActionCinemaTest, ACommandListThatReadsPastItsArraysIsRefused) {
 TEST_F(ActionCinemaTest, AHiddenHudComesBackWhenNoRunningCutSceneHidesIt) {
   ActionCinema* ac = cutScene({command(ActionCinema_Type_delayToNext, [](ActionCinemaParam& p) { p.m_time = 0.2f; })});
   frames(1);
-  hudCalls().controlsShown = false;
+  hud->hideControlWidget();
   ActionCinemaManager::StartActionCinema(ac);
   EXPECT_FALSE(ActionCinemaManager::canOpenUI());
   seconds(0.3f);
   EXPECT_TRUE(ActionCinemaManager::canOpenUI());
-  EXPECT_TRUE(hudCalls().controlsShown);
+  EXPECT_TRUE(hud->isUIShow());
 }
 
 }  // namespace

@@ -86,9 +86,10 @@ TEST_F(StoryContentTest, TheCinemasAndTasksTheGameNamesExist) {
     SCOPED_TRACE("task " + std::to_string(id));
     EXPECT_TRUE(cinema(t->m_finishedCinemaIdx));
     EXPECT_TRUE(task(t->m_nextTask));
-    if (id >= 100 && id < 200)
+    if (id >= 100 && id < 200) {
       for (const char* field : {"m_name", "m_describ", "m_targetDescrib"})
         EXPECT_TRUE(texts.contains("key_" + std::to_string(id + 1000) + "_" + field)) << field;
+    }
   }
 }
 

@@ -9,7 +9,7 @@
 #include "combat/monsters/monster.hpp"
 #include "combat/monsters/monster_ai.hpp"
 #include "combat/player/player_logic.hpp"
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
@@ -190,6 +190,7 @@ engine::Routine GameControl::loadMap() {
 engine::Routine GameControl::loadTeamPlayer() {
   // A copy: recruiting while the companions load must not move the list under the loop.
   const std::vector<std::string> teammates = PlayerData::m_teammates;
+  TeammateManager::clearRoster();
   for (const std::string& path : teammates) {
     TeammateManager::InstantiateTeammate(path);
     co_await engine::nextFrame();

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "combat/player/player_logic.hpp"
-#include "combat/teammate_logic.hpp"
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_logic.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "combat/player/player_logic.hpp"
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"

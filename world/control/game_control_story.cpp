@@ -7,8 +7,8 @@
 #include <set>
 
 #include "combat/player/player_logic.hpp"
-#include "combat/teammate_data.hpp"
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_data.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/random.hpp"

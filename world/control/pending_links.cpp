@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "combat/teammate_manager.hpp"
 #include "engine/core/log.hpp"
 #include "world/control/game_control.hpp"
 
@@ -22,19 +21,3 @@ void pending(const char* operation, const char* owner) {
 // Collecting and fishing, the per-frame rules, shop grants and weapon upkeep.
 [[gnu::weak]] void GameControl::clearPlayerBuf(Debuff_type) { pending("GameControl.clearPlayerBuf", "collect"); }
 [[gnu::weak]] void GameControl::changeWeatherAudio() { pending("GameControl.changeWeatherAudio", "collect"); }
-
-// The companion roster, which nobody writes yet.
-[[gnu::weak]] TeammateLogic* TeammateManager::InstantiateTeammate(const std::string& path) {
-  engine::log::warning("TeammateManager.InstantiateTeammate(", path, "): not written yet (companions)");
-  return nullptr;
-}
-[[gnu::weak]] void TeammateManager::addDynamicTeammate(TeammateLogic*, const std::string&) {}
-[[gnu::weak]] void TeammateManager::onMapChanged(const std::string&) {}
-[[gnu::weak]] void TeammateManager::isHideTeamer(bool) {}
-[[gnu::weak]] void TeammateManager::resetHomeTeammatePos(const std::vector<engine::Vec2>&) {}
-[[gnu::weak]] void TeammateManager::onActionCinemaStart() {}
-[[gnu::weak]] void TeammateManager::onActionCinemaEnd() {}
-[[gnu::weak]] TeammateManager& TeammateManager::Instance() {
-  static TeammateManager roster;
-  return roster;
-}

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "combat/monsters/monster.hpp"
-#include "combat/teammate_manager.hpp"
+#include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"

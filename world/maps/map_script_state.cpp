@@ -1,6 +1,7 @@
 // The map state: the process-wide cache of visited maps and the state files of the slot.
 #include <algorithm>
 
+#include "engine/core/kept_aside.hpp"
 #include "engine/core/log.hpp"
 #include "framework/core/global.hpp"
 #include "world/maps/map_script.hpp"
@@ -64,7 +65,7 @@ void MapScript::loadDataFromFile() {
     if (loaded.status == MapStateFile::Loaded::Status::Read) {
       m_mapData = std::move(loaded.data);
     } else if (loaded.status == MapStateFile::Loaded::Status::Damaged) {
-      const auto aside = MapStateFile::keepAside(*path);
+      const auto aside = engine::files::keepAside(*path);
       engine::log::error("the map state ", *path, " is damaged (", loaded.error, "); ",
                          aside ? "it is kept as " + aside->string() : std::string("it could not be moved aside"),
                          " and the map starts afresh");

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <string_view>
-#include <system_error>
 
 #include "engine/core/atomic_file.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/resources.hpp"
+#include "engine/core/saved_file.hpp"
 #include "engine/nrbf/dotnet_names.hpp"
 #include "engine/nrbf/serialize.hpp"
 
@@ -132,23 +131,12 @@ std::optional<std::vector<std::uint8_t>> MapStateFile::encode(const MapData& dat
 
 MapStateFile::Loaded MapStateFile::load(const fs::path& file) {
   Loaded out;
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return out;
+  engine::files::SavedFile read = engine::files::readSavedFile(file, kMaxFileBytes);
+  if (read.status == engine::files::SavedFile::Status::Missing) return out;
   out.status = Loaded::Status::Damaged;
-  if (!fs::is_regular_file(file, ec)) {
-    out.error = "it is not a plain file";
-    return out;
-  }
-  if (fs::file_size(file, ec) > kMaxFileBytes) {
-    out.error = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    return out;
-  }
-  auto bytes = engine::resources::readBinaryFile(file);
-  if (!bytes) {
-    out.error = "it cannot be read";
-    return out;
-  }
-  out.data = decode(*bytes, out.error);
+  out.error = std::move(read.error);
+  if (read.status != engine::files::SavedFile::Status::Read) return out;
+  out.data = decode(read.bytes, out.error);
   if (out.data) out.status = Loaded::Status::Read;
   return out;
 }
@@ -161,17 +149,4 @@ bool MapStateFile::save(const fs::path& file, const MapData& data) {
     return false;
   }
   return engine::files::writeAtomic(file, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-}
-
-std::optional<fs::path> MapStateFile::keepAside(const fs::path& file) {
-  for (int n = 1; n <= 100; ++n) {
-    fs::path aside = file;
-    aside += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
-    std::error_code ec;
-    if (fs::exists(aside, ec)) continue;
-    fs::rename(file, aside, ec);
-    if (!ec) return aside;
-    return std::nullopt;
-  }
-  return std::nullopt;
 }

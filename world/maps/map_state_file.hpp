@@ -6,7 +6,7 @@
 //
 // The file is outside input: its size, every list's length and every id are bounded and only
 // the three classes and their lists are accepted. A file that breaks these rules is damaged;
-// the caller keeps it aside (keepAside) and starts the map afresh. Writes are atomic.
+// the caller keeps it aside (engine::files::keepAside) and starts the map afresh. Writes are atomic.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -38,7 +38,4 @@ class MapStateFile {
   // Writes the file aside and renames it over the old one. False (logged) on failure; the old
   // file is then left as it was.
   static bool save(const std::filesystem::path& file, const MapData& data);
-  // Renames a damaged file out of the way ("name.damaged", or "name.damaged.2" and on when that
-  // exists); the name it got, none when it could not be moved.
-  static std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file);
 };

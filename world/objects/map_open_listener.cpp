@@ -30,8 +30,14 @@ void MapOpenListener::awake() {
 
 bool MapOpenListener::cheackMapOpen() const {
   const auto& unlocked = PlayerData::m_curUnlockMap;
-  return std::any_of(unlocked.begin(), unlocked.end(),
-                     [this](const std::string& path) { return path.find(m_foucsMap) != std::string::npos; });
+  return std::any_of(unlocked.begin(), unlocked.end(), [this](const std::string& path) { return isFocusMap(path); });
+}
+
+bool MapOpenListener::isFocusMap(const std::string& path) const {
+  // Whole short names only: a listener waiting for "Jungle_0" or "CaveOut" must not wake for
+  // "Jungle_03" or "CaveOutSide".
+  const auto shortName = [](const std::string& p) { return p.substr(p.rfind('/') + 1); };
+  return !m_foucsMap.empty() && shortName(path) == shortName(m_foucsMap);
 }
 
 void MapOpenListener::start() {
@@ -40,7 +46,7 @@ void MapOpenListener::start() {
 
 void MapOpenListener::OnMapOpened(const std::string&, vorn::DataBundle* bundle) {
   const std::string mapname = bundle ? bundle->getValue<std::string>("mapname", "") : std::string();
-  if (mapname.empty() || mapname.find(m_foucsMap) == std::string::npos) return;
+  if (!isFocusMap(mapname)) return;
   act(false);
 }
 

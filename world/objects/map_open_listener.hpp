@@ -1,7 +1,8 @@
 #pragma once
 // Waits for a map to be unlocked ("BROADCAST_MapOpen", or already unlocked at start) and then
-// switches another object on, hides itself or removes itself. m_foucsMap is matched as a part
-// of the unlocked map's resource path ("Seaside_02" matches "Prefabs/map/Seaside_02").
+// switches another object on, hides itself or removes itself. m_foucsMap names the map by its
+// short name or its resource path ("Seaside_02" and "Prefabs/map/Seaside_02" both wait for
+// "Prefabs/map/Seaside_02").
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -29,6 +30,8 @@ class MapOpenListener : public engine::Component {
   bool isListener = false;
 
   bool cheackMapOpen() const;
+  // Whether the map of that resource path is the one this listener waits for.
+  bool isFocusMap(const std::string& path) const;
   void OnMapOpened(const std::string& broadcast, vorn::DataBundle* bundle);
 
   static void reflect(engine::Fields<MapOpenListener>& f);

@@ -109,6 +109,16 @@ TEST_F(MapFilesTest, BadMapsAreReportedWithTheirFileAndObject) {
   compressed["data"] = "eJxjYAAAAAQAAQ==";
   compressed["encoding"] = "base64";
   compressed["compression"] = "zlib";
+  // Layers that cannot be built: a kind the reader does not know and a tile layer whose cells
+  // would not fit in memory are left out; chunks leave the layer's cells empty.
+  Json unknownKind = fourTiles;
+  unknownKind["type"] = "tilelayer]";
+  Json chunked = tiles;
+  chunked.erase("data");
+  chunked["chunks"] = Json::array();
+  Json huge = fourTiles;
+  huge["width"] = 100000;
+  huge["height"] = 100000;
   Json infinite = map(Json::array());
   infinite["infinite"] = true;
   Json isometric = map(Json::array());
@@ -142,6 +152,10 @@ TEST_F(MapFilesTest, BadMapsAreReportedWithTheirFileAndObject) {
       {"no-tileset", map(Json::array({fourTiles})).dump(), true, "layer 'ground': tile id 1 belongs to no tileset"},
       {"compressed", map(Json::array({compressed})).dump(), true, "layer 'ground': compressed tile data is not supported"},
       {"short-data", map(Json::array({shortTiles})).dump(), true, "layer 'ground': tile data has 3 cells, the layer 16"},
+      {"unknown-layer", map(Json::array({unknownKind})).dump(), true,
+       "layer 'ground': unknown layer type \"tilelayer]\"; the layer is left out"},
+      {"chunked", map(Json::array({chunked})).dump(), true, "layer 'ground': tile chunks (infinite maps) are not supported"},
+      {"huge-layer", map(Json::array({huge})).dump(), true, "layer 'ground': a tile layer of 100000 x 100000 cells"},
       {"point-collider", map(Json::array({objects({{{"id", 8}, {"name", "spot"}, {"point", true}, {"x", 1}, {"y", 1},
                                                     {"properties", {property("collider", "bool", true)}}}})})).dump(),
        true, "object 'spot' (id 8): a point or text has no shape for a collider"},

@@ -32,12 +32,17 @@ TEST(ControlBenchAsset, Errors) {
   badKey.replace(badKey.find("key_mechanicalStation_0"), 23, "key_nothing");
   std::string uneven = kLevel;
   uneven.replace(uneven.find("[5,3]"), 5, "[5]");
+  std::string fiveBenches = R"({"m_benches":[)";
+  for (int b = 0; b < 5; ++b) fiveBenches += (b ? "," : "") + std::string(R"({"m_workBench":)") + std::to_string(b) + R"(,"m_upgradeData":[]})";
+  fiveBenches += "]}";
   std::vector<Case> cases = {
       {"unreadable", "{", ""},
       {"no benches", "{}", "m_benches"},
       {"a name that is no text id", asset(badKey), "m_NameKey"},
       {"one count short", asset(uneven), "m_materiaNum"},
       {"a bench out of its place", asset(kLevel, 2), "m_workBench"},
+      {"a kind beyond the workbenches", asset(kLevel, 8), "m_workBench"},
+      {"a fifth bench", fiveBenches, "m_workBench"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -235,6 +235,11 @@ TEST(MaterialTable, FatalErrorsNameTheFileElementAndAttribute) {
        "ID=189", "defense"},
       {"repeated id", with([](Sections& s) { s.specials = item("1", "11", {}, {}); }), "Specials[0]/Item[0] ID=1", "ID"},
       {"kind outside its section", with([](Sections& s) { s.draws = item("155", "6", {}, {}); }), "ID=155", "type"},
+      {"no item kind at all", with([](Sections& s) { s.base = item("1", "50", {}, {}); }), "ID=1", "type"},
+      {"no kind of hit", with([](Sections& s) {
+         s.ammos = item("5304", "9", {}, {}, {{"atktype", "-7"}}, kAmmoData);
+       }),
+       "ID=5304/data[0]", "atktype"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -206,7 +206,8 @@ TEST(DailySignTable, RewardsAndErrors) {
   EXPECT_EQ(t.find(0)->m_rewardNum, 3);
   for (const char* xml : {R"(<Parent><Item id="0" groupId="0" rewardId="8"/></Parent>)",
                           R"(<Parent><Item id="0" groupId="0" rewardId="8" rewardNum="1"/><Item id="0" groupId="0" rewardId="8" rewardNum="1"/></Parent>)",
-                          R"(<Item id="0"/>)"}) {
+                          R"(<Item id="0"/>)",
+                          R"(<Parent><Item id="0" groupId="3" rewardId="8" rewardNum="1"/></Parent>)"}) {
     SCOPED_TRACE(xml);
     DailySignTable d;
     EXPECT_THROW(readDailySignTable(d, xml, "xmlData/dailySign"), DataLoadError);

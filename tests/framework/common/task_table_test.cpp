@@ -110,3 +110,13 @@ TEST(TaskTable, ClassNamesAreTheFullNames) {
   for (const char* name : {"vorn.Common.TaskData", "vorn.Common.taskKillData", "vorn.taskTarget_Type", "Assembly-CSharp"})
     EXPECT_NE(text.find(name), std::string::npos) << name;
 }
+
+// A file may hold a target kind this game does not name (a newer editor's, a damaged byte): it
+// reads as that number and writes back unchanged, and no task screen counts it as a known kind.
+TEST(TaskTable, AnUnnamedTargetKindReadsAndWritesAsItsNumber) {
+  TaskTable tasks;
+  tasks.tryAdd(4, task(4, static_cast<vorn::taskTarget_Type>(0x10000001), nullptr));
+  TaskTable back = roundTrip(tasks);
+  EXPECT_EQ(static_cast<int32_t>(back.find(4)->get()->m_type), 0x10000001);
+  EXPECT_EQ(writeTaskTable(back), writeTaskTable(tasks));
+}

@@ -59,6 +59,12 @@ TEST_F(ClockTest, TheWeatherIconByDayAndTheNightIconAtNight) {
   TimeUnit::GameTime.AllTime = 30 * 3600;  // morning of the next day: the moon goes down
   step(5.1f);
   EXPECT_EQ(icon(), "ui/common/weather/battle_time_2");
+  // Rain that ends takes its picture with it: clear skies and dusk show none.
+  for (WeatherType clear : {WeatherType_sunday, WeatherType_cloudy, WeatherType_dusk}) {
+    changeWeather(WeatherType_rain);
+    changeWeather(clear);
+    EXPECT_EQ(picture->m_nextWeatherName, "") << clear;
+  }
 }
 
 TEST_F(ClockTest, AClosedHudIsCalledByNeitherTheClockNorTheWeather) {

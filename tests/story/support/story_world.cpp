@@ -1,7 +1,5 @@
 #include "tests/story/support/story_world.hpp"
 
-#include "tests/story/support/hud_fakes.hpp"
-
 #include <unistd.h>
 
 #include <fstream>
@@ -111,14 +109,15 @@ void StoryWorld::SetUp() {
   CinemaView::m_cinemaIdx = -1;
   MapScript::clearCachedMapData();
   engine::Time::setTimeScale(1);
-  hudCalls() = HudCalls{};
 
   engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
   clock = engine::createGameObject("timeObject")->addComponent<TimeUnit>();
   control = engine::createGameObject("control")->addComponent<GameControl>();
   GameControl::s_Instance(control);
   control->m_gameState = Game_State_runing;
-  hud = engine::createGameObject("hud")->addComponent<GameView>();
+  // The real HUD on its layout, as play opens it: the story hides and shows its controls.
+  hud = dynamic_cast<GameView*>(vorn::UI::UIManager::loadView(vorn::UI::ui_view_game, nullptr));
+  ASSERT_TRUE(hud);
   control->m_gameView = hud;
   player = engine::createGameObject("role");
   control->m_playerControl = player->addComponent<PlayerLogic>();

@@ -59,12 +59,13 @@ TEST_F(MapOpenListenerTest, EachActionRunsWhenItsMapOpensAndEachListenerTakesIts
   ASSERT_TRUE(active.listener->isListener);
 
   open("Prefabs/map/Seaside_03");  // another map: nothing
+  open("Prefabs/map/Seaside_02b");  // a longer name holding the awaited one: nothing either
   open("");
   EXPECT_FALSE(active.other->activeSelf());
   EXPECT_TRUE(hide.self->activeSelf());
 
   open("Prefabs/map/Seaside_02");
-  EXPECT_EQ(later, 3);  // a listener after the three still hears it
+  EXPECT_EQ(later, 4);  // a listener after the three still hears it
   EXPECT_TRUE(active.other->activeSelf());
   EXPECT_TRUE(active.self->activeSelf());  // opened later, the listener's object stays...
   EXPECT_FALSE(active.listener->isListener);  // ...deaf from now on
@@ -80,7 +81,7 @@ TEST_F(MapOpenListenerTest, EachActionRunsWhenItsMapOpensAndEachListenerTakesIts
   active.other->setActive(false);
   open("Prefabs/map/Seaside_02");  // nobody is listening any more
   EXPECT_FALSE(active.other->activeSelf());
-  EXPECT_EQ(later, 4);
+  EXPECT_EQ(later, 5);
   BroadcastCenter::removeListener(GameData::BROADCAST_MapOpen, vorn::listen(this, 7, {}));
 }
 
@@ -88,6 +89,7 @@ TEST_F(MapOpenListenerTest, AMapAlreadyUnlockedActsAtStart) {
   Made active = make("Seaside_01", MapOpenListener::MapOpenAction_activeOther);
   Made hide = make("Tutorial", MapOpenListener::MapOpenAction_disActiveSelf);
   Made waiting = make("CaveOut", MapOpenListener::MapOpenAction_destroySelf);
+  PlayerData::m_curUnlockMap.push_back("Prefabs/map/CaveOutSide");  // holds "CaveOut", is not it
   EXPECT_TRUE(active.listener->cheackMapOpen());
   EXPECT_FALSE(waiting.listener->cheackMapOpen());
   app.step(0.02f);
