@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "combat/monsters/monster.hpp"
+#include "combat/monsters/monster_ai.hpp"
 #include "combat/player/player_logic.hpp"
 #include "combat/teammates/teammate_manager.hpp"
 #include "engine/core/component_registry.hpp"
@@ -27,6 +29,7 @@
 #include "story/action_cinema_manager.hpp"
 #include "story/teach_npc.hpp"
 #include "world/camera/mian_camera.hpp"
+#include "world/control/map_names.hpp"
 #include "world/control/template_loading.hpp"
 #include "world/light/light_manager.hpp"
 #include "world/loading/loading_view.hpp"
@@ -299,6 +302,8 @@ void GameControl::deleteFilesInWriteRoot() {
 
 void GameControl::placeMap(const std::string& resourcePath, int entry) {
   engine::GameObject* root = template_loading::instantiate(resourcePath);
+  // The map descriptions and the minimap find the map by this name.
+  if (root) root->setName(map_names::mapName(resourcePath) + "(Clone)");
   m_mapScript = root ? root->getComponent<MapScript>() : nullptr;
   if (!m_mapScript) {
     engine::log::error("map \"", resourcePath, "\" could not be loaded, or its root has no MapScript");
@@ -380,4 +385,11 @@ void GameControl::atkTeachCmpt() {
 
 Monster* GameControl::getNearstMonsterTo(engine::Vec2 target, float maxDis) {
   return m_mapScript ? m_mapScript->getNearestMonsterToTarget(target, maxDis) : nullptr;
+}
+
+void GameControl::cusDes(engine::GameObject* go) {
+  if (!go) return;
+  // The behaviour goes before the body it steers, and both at the end of the frame.
+  if (auto* ai = go->getComponent<monsterAI>()) engine::destroy(ai);
+  if (auto* monster = go->getComponent<Monster>()) engine::destroy(monster);
 }

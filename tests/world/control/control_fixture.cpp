@@ -119,7 +119,15 @@ void ControlTest::SetUp() {
   roster() = Roster{};
   engine::Time::setTimeScale(1);
   TimeUnit::GameTime.AllTime = TimeUnit::kNewGameTime;
-  logSink_ = engine::log::addSink([this](engine::LogLevel, std::string_view line) { logged_.emplace_back(line); });
+  logSink_ = engine::log::addSink([this](engine::LogLevel, std::string_view line) {
+    logged_.emplace_back(line);
+    // The test's pack holds no companion templates: the roster says so for each it is asked to make.
+    constexpr std::string_view kPrefix = "companion ", kCannot = ": its template cannot be made";
+    if (line.starts_with(kPrefix) && line.ends_with(kCannot)) {
+      roster().made.emplace_back(line.substr(kPrefix.size(), line.size() - kPrefix.size() - kCannot.size()));
+      roster().madeInFrame.push_back(engine::Time::frameCount());
+    }
+  });
 
   app.addService<engine::RenderService>(nullptr);
   app.service<engine::ui::UiService>();
@@ -184,14 +192,3 @@ bool ControlTest::loggedLine(const std::string& line) const {
 fs::path ControlTest::slotDir() const { return vorn::Global::mCurSavePath; }
 
 }  // namespace control_test
-
-// The companion roster as a recorder.
-TeammateLogic* TeammateManager::InstantiateTeammate(const std::string& path) {
-  control_test::roster().made.push_back(path);
-  control_test::roster().madeInFrame.push_back(engine::Time::frameCount());
-  return nullptr;
-}
-void TeammateManager::resetHomeTeammatePos(const std::vector<engine::Vec2>& points) {
-  control_test::roster().homePlaces = points;
-}
-void TeammateManager::onMapChanged(const std::string& mapName) { control_test::roster().mapsChanged.push_back(mapName); }

@@ -3,7 +3,7 @@
 // character, maps with their entry points and companion places, the speech bubble) beside the
 // shipped layouts of the views, the loading screen and the HUD; fresh save slots; the game
 // clock, the view stack, the main camera and the game controller of the play scene; and the
-// companion roster as a recorder (nobody writes the roster yet).
+// companions the real roster was asked to make, as it reports them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,12 +19,10 @@ class TimeUnit;
 
 namespace control_test {
 
-// What the companion roster was asked, with the frame of each companion made.
+// The companions the roster was asked to make, with the frame of each.
 struct Roster {
   std::vector<std::string> made;
   std::vector<int64_t> madeInFrame;
-  std::vector<engine::Vec2> homePlaces;
-  std::vector<std::string> mapsChanged;
 };
 Roster& roster();
 

@@ -93,8 +93,8 @@ TEST_F(MapChange, TheNewMapTakesThePlayerAtItsEntryAndForgetsTheJourney) {
   EXPECT_EQ(control->m_playerControl->transform().position(), (engine::Vec2{-3, 4}));
   EXPECT_EQ(control->m_nextMap, "");
   EXPECT_EQ(control->m_nextMapPos, 0);
-  EXPECT_EQ(roster().mapsChanged, (std::vector<std::string>{"Forest.dat"}));
   ASSERT_TRUE(control->m_mapScript);
+  EXPECT_EQ(control->m_mapScript->gameObject()->name(), "Forest(Clone)");  // as the map descriptions name it
   EXPECT_EQ(control->m_mapScript->m_PlayerRole.get(), control->m_playerControl->gameObject());
   EXPECT_EQ(engine::Scene::current().findObjectsOfType<MapScript>().size(), 1u);  // the home map went
 }

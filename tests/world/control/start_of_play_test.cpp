@@ -93,9 +93,8 @@ TEST_F(StartOfPlay, SavedCompanionsAreMadeOneAFrameAndTheHudOpensTheFrameAfterTh
   EXPECT_EQ(at[2], at[1] + 1);
   EXPECT_EQ(hudFrame, at[2] + 1);
   EXPECT_EQ(control->m_gameState, Game_State_runing);
-  // At home the companions stand at their places and the bag is emptied.
+  // At home the bag is emptied.
   EXPECT_EQ(control->m_curMap, "CaveOut");
-  EXPECT_EQ(roster().homePlaces, (std::vector<engine::Vec2>{{2, -1}, {3, -1}, {4, -1}}));
   EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(1), 0);
   EXPECT_EQ(playerMaterialManager::getMaterialNumByMaterialDataIdx(1), 3);
   EXPECT_TRUE(loadingShown() || !control->m_loading);  // closing, with its fade
