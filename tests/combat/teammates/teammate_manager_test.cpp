@@ -16,11 +16,11 @@ using Spots = std::vector<engine::Vec2>;
 
 class Roster : public TeammateTest {
  protected:
-  std::vector<TeammateLogic*> joined(int n, const std::string& map) {
+  std::vector<TeammateLogic*> joined(int n, const std::string& mapName) {
     std::vector<TeammateLogic*> out;
     for (int i = 0; i < n; ++i) {
       out.push_back(spawnMate({static_cast<float>(i), 0}, ""));
-      TeammateManager::addDynamicTeammate(out.back(), map);
+      TeammateManager::addDynamicTeammate(out.back(), mapName);
     }
     return out;
   }
