@@ -25,6 +25,8 @@
 #include "screens/hud/game_view.hpp"
 #include "world/camera/mian_camera.hpp"
 #include "world/control/game_control.hpp"
+#include "world/weather/weather_music.hpp"
+#include "world/weather/weather_unit.hpp"
 
 using vorn::BroadcastCenter;
 using vorn::Common::byLanguage;
@@ -270,6 +272,10 @@ void GameControl::clearAllPlayerBuf() {
   if (PlayerLogic* player = m_playerControl.get()) player->clearBuf();
 }
 
+void GameControl::clearPlayerBuf(Debuff_type type) {
+  if (PlayerLogic* player = m_playerControl.get()) player->clearBuf(type);
+}
+
 // ---- ambient effects -------------------------------------------------------------------------
 
 void GameControl::createWaterEff() {
@@ -283,6 +289,12 @@ void GameControl::createWaterEff() {
   water->transform().setLocalPosition({-35, 43.5f});
   water->transform().setLocalZ(126);
   m_waterTx = water;
+}
+
+// Rain and fog start their music on the weather's own player; any other weather leaves what
+// plays alone.
+void GameControl::changeWeatherAudio() {
+  if (!WeatherMusic::musicOf(WeatherUnit::m_curWeather).empty()) WeatherMusic::weatherChanged();
 }
 
 void GameControl::desWaterEff() {

@@ -8,6 +8,8 @@
 #include "combat/debuff/debuff_logic.hpp"
 #include "combat/player/player_logic.hpp"
 #include "world/control/game_control.hpp"
+#include "world/weather/weather_music.hpp"
+#include "world/weather/weather_unit.hpp"
 
 namespace collect_test {
 namespace {
@@ -109,6 +111,32 @@ TEST_F(CollectTest, FoodEndsTheDebuffsItsListMarks) {
   for (DebuffLogic* d : role->gameObject()->getComponents<DebuffLogic>())
     left.push_back(d->BuffType());
   EXPECT_EQ(left, (std::vector<int>{Debuff_type_du}));
+}
+
+TEST_F(CollectTest, ClearingOneKindOfDebuffLeavesTheOthers) {
+  PlayerLogic* role = control->m_playerControl.get();
+  role->addDebuf(30, 1, Debuff_type_liuxue);
+  role->addDebuf(30, 1, Debuff_type_du);
+  frames(1, 0.1f);
+  control->clearPlayerBuf(Debuff_type_liuxue);
+  frames(2, 0.1f);
+  std::vector<int> left;
+  for (DebuffLogic* d : role->gameObject()->getComponents<DebuffLogic>()) left.push_back(d->BuffType());
+  EXPECT_EQ(left, (std::vector<int>{Debuff_type_du}));
+}
+
+TEST_F(CollectTest, TheWeatherAudioFollowsRainAndFogOnly) {
+  WeatherUnit::m_curWeather = WeatherType_rain;
+  control->changeWeatherAudio();
+  EXPECT_EQ(WeatherMusic::playing(), "bgm_Rain");
+  WeatherUnit::m_curWeather = WeatherType_sunday;
+  control->changeWeatherAudio();  // another weather changes nothing
+  EXPECT_EQ(WeatherMusic::playing(), "bgm_Rain");
+  WeatherUnit::m_curWeather = WeatherType_fog;
+  control->changeWeatherAudio();
+  EXPECT_EQ(WeatherMusic::playing(), "bgm_Thunderstorm");
+  WeatherUnit::m_curWeather = WeatherType_cloudy;
+  WeatherMusic::weatherChanged();  // silence for the tests after this one
 }
 
 }  // namespace
