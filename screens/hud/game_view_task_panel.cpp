@@ -97,7 +97,7 @@ void GameView::setTaskText() {
     if (engine::GameObject* main = m_mianTaskText->gameObject()->parent())
       if (engine::GameObject* entry = main->parent())
         if (engine::GameObject* root = entry->parent()) m_taskPanelRoot = root->getComponent<engine::ui::RectTransform>();
-  if (!m_mianTaskText || !m_childTaskText) return engine::log::error("GameView: the task panel has no main or side text");
+  if (!m_mianTaskText || !m_childTaskText) return engine::log::info("GameView: the task panel has no main or side text");
   if (GameData::m_taskData.empty()) engine::log::warning("GameView: the task panel has no task table");
   engine::GameObject* root = m_taskPanelRoot ? m_taskPanelRoot->gameObject() : nullptr;
 
