@@ -15,13 +15,17 @@
 // Values come as JSON: numbers, booleans, strings, [x, y] vectors, "#RRGGBBAA" or [r, g, b, a]
 // colours, arrays, nested objects for structs that have their own reflect, and references as a
 // slash path from the root of the tree being built ("" the root itself, null for none).
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -149,12 +153,41 @@ const FieldTable& fieldTable() {
 
 // ---- codecs ----------------------------------------------------------------------------------
 
+// A number of the data as a field of type T takes it, or none when T cannot hold it: an int of
+// 3e9, or a float so large it would be infinite (a layout of infinite size draws nothing and
+// overflows every pixel count made from it). A decimal given for an integer is truncated.
+template <class T>
+  requires std::is_arithmetic_v<T>
+std::optional<T> fieldNumber(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return std::nullopt;
+    return static_cast<T>(d);
+  } else {
+    if (v.is_number_unsigned()) {
+      const auto n = v.get<std::uint64_t>();
+      return std::in_range<T>(n) ? std::optional<T>(static_cast<T>(n)) : std::nullopt;
+    }
+    if (v.is_number_integer()) {
+      const auto n = v.get<std::int64_t>();
+      return std::in_range<T>(n) ? std::optional<T>(static_cast<T>(n)) : std::nullopt;
+    }
+    const double d = v.get<double>();
+    const bool fits = d > static_cast<double>(std::numeric_limits<T>::min()) - 1 &&
+                      d < static_cast<double>(std::numeric_limits<T>::max()) + 1;
+    return fits ? std::optional<T>(static_cast<T>(d)) : std::nullopt;
+  }
+}
+
 template <class T>
   requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
 struct FieldCodec<T> {
   static void read(const nlohmann::json& v, T& out, FieldContext& ctx) {
     if (!v.is_number()) return ctx.error("expected a number");
-    out = v.get<T>();
+    const std::optional<T> n = fieldNumber<T>(v);
+    if (!n) return ctx.error("the number " + v.dump() + " is out of the field's range");
+    out = *n;
   }
 };
 
@@ -164,7 +197,7 @@ struct FieldCodec<bool> {
     if (v.is_boolean()) {
       out = v.get<bool>();
     } else if (v.is_number_integer()) {
-      out = v.get<int>() != 0;
+      out = v.get<std::int64_t>() != 0;
     } else {
       ctx.error("expected true or false");
     }

@@ -95,7 +95,9 @@ std::unique_ptr<GameObject> buildNode(Scene& scene, const nlohmann::json& node, 
     ctx.error("an object node must be a JSON object");
     return nullptr;
   }
-  std::string name = node.value("name", std::string("GameObject"));
+  std::string name = "GameObject";
+  if (auto n = node.find("name"); n != node.end() && n->is_string()) name = n->get<std::string>();
+  else if (n != node.end()) ctx.error("an object's \"name\" must be a string");
   ctx.pushScope("object '" + name + "'");
   std::unique_ptr<GameObject> object;
   if (auto nested = node.find("prefab"); nested != node.end()) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "combat/teammates/teammate_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/preferences.hpp"
@@ -233,6 +234,51 @@ class InterruptedSaves : public PlayerTest {
   std::vector<std::string> inProgress_;
   SaveView* saveView_ = nullptr;
 
+  // The companion files of a slot, each written by its companion as the player file is saved.
+  // They do not depend on each other: one that cannot be written leaves the others to be saved.
+  static constexpr std::array<const char*, 2> kCompanions{"Brawler.dat", "Hunter.dat"};
+
+  static TeammateSerizlizaData companion(int hp, bool later) {
+    TeammateSerizlizaData r;
+    r.m_curHp = later ? hp / 2 : hp;
+    r.m_curPower = later ? 20 : 60;
+    r.m_curUsedWeaponIdx = later ? 1003 : -1;
+    r.m_curUsedEquip = {-1, later ? 2001 : -1, -1, -1, -1};
+    r.m_lastRewardDay = later ? 9 : 3;
+    return r;
+  }
+
+  SaveKind companionFiles() {
+    auto saveAll = [this](bool later) {
+      bool saved = true;
+      int hp = 80;
+      for (const char* file : kCompanions) saved = TeammateFile::save(slot(0) / file, companion(hp += 20, later)) && saved;
+      return saved;
+    };
+    return SaveKind{
+        .writeOld =
+            [this, saveAll] {
+              wipe(slot(0));
+              ASSERT_TRUE(saveAll(false));
+            },
+        .makeNew = [] {},
+        .save = [saveAll] { return saveAll(true); },
+        .load =
+            [this] {
+              std::vector<std::string> records;
+              for (const char* file : kCompanions) {
+                const TeammateFile::Loaded loaded = TeammateFile::load(slot(0) / file);
+                std::string error;
+                const auto bytes = loaded.status == TeammateFile::Loaded::Status::Read ? TeammateFile::encode(loaded.record, error)
+                                                                                       : std::nullopt;
+                records.push_back(bytes ? std::string(bytes->begin(), bytes->end())
+                                        : loaded.status == TeammateFile::Loaded::Status::Missing ? "" : "damaged");
+              }
+              return records;
+            },
+    };
+  }
+
   // The preferences on their own, as the advert counts save them.
   SaveKind preferences() {
     return SaveKind{
@@ -266,6 +312,8 @@ TEST_F(InterruptedSaves, ThePlayerFileAndThePreferencesWrittenWithIt) { expectEv
 TEST_F(InterruptedSaves, TheMapStatesOfASlot) { expectEveryCutSafe(mapStates()); }
 
 TEST_F(InterruptedSaves, ThePreferences) { expectEveryCutSafe(preferences()); }
+
+TEST_F(InterruptedSaves, TheCompanionFilesOfASlot) { expectEveryCutSafe(companionFiles()); }
 
 TEST_F(InterruptedSaves, AGameSavedIntoAnotherSlot) { expectEveryCutSafe(aSaveIntoAnotherSlot()); }
 

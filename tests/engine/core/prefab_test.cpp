@@ -121,6 +121,17 @@ TEST(Prefab, BadDataIsReportedWithFileObjectAndFieldAndTheRestIsBuilt) {
        "reference 'Nope' names no such object or component"},
       {"bad colour", R"({"name": "A", "components": [{"type": "TestDoor", "m_tint": "#GG0000"}]})",
        "field 'm_tint': expected a colour"},
+      {"a name that is no text", R"({"name": 2.5, "components": [{"type": "TestDoor"}]})",
+       "bad/prefab: an object's \"name\" must be a string"},
+      // Numbers no float holds would make a layout of infinite size.
+      {"a float beyond floats", R"({"name": "A", "components": [{"type": "TestDoor", "m_speed": 1e61}]})",
+       "field 'm_speed': the number 1e+61 is out of the field's range"},
+      {"a point beyond floats", R"({"name": "A", "components": [{"type": "TestDoor", "m_offset": [0, 1.7e61]}]})",
+       "field 'm_offset': expected [x, y]"},
+      {"an int beyond ints", R"({"name": "A", "components": [{"type": "TestDoor", "m_steps": [{"m_type": 3000000000}]}]})",
+       "field 'm_type': the number 3000000000 is out of the field's range"},
+      {"a decimal beyond ints", R"({"name": "A", "components": [{"type": "TestDoor", "m_steps": [{"m_type": -1e10}]}]})",
+       "field 'm_type': the number -10000000000.0 is out of the field's range"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
