@@ -39,6 +39,7 @@ void pending(const char* operation, const char* owner) {
 [[gnu::weak]] void TeammateManager::onActionCinemaStart() {}
 [[gnu::weak]] void TeammateManager::onActionCinemaEnd() {}
 [[gnu::weak]] void TeammateManager::clearRoster() {}
+[[gnu::weak]] void TeammateManager::currentUsedTeammate(TeammateLogic*) {}
 [[gnu::weak]] TeammateManager& TeammateManager::Instance() {
   static TeammateManager roster;
   return roster;
