@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/weather_camera.hpp"
 #include "combat/monsters/monster.hpp"
 #include "combat/monsters/monster_ai.hpp"
 #include "combat/player/player_logic.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/prefab.hpp"
@@ -26,16 +26,12 @@
 #include "engine/render/sdl_renderer.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tiled/map_loader.hpp"
-#include "engine/world/camera.hpp"
-#include "engine/world/darkness_overlay.hpp"
 #include "engine/world_script/face_walk_direction.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "player/player_data.hpp"
 #include "world/control/game_control.hpp"
-#include "world/light/dark_effect.hpp"
-#include "world/light/day_night_control.hpp"
 #include "world/light/light_manager.hpp"
 #include "world/maps/map_script.hpp"
 #include "world/triggers/role_diatnce_event.hpp"
@@ -111,24 +107,7 @@ class BusyField {
   engine::Application app;
 
  private:
-  void camera() {
-    engine::GameObject* camera = engine::createGameObject("Main Camera");
-    camera->setTag("MainCamera");
-    camera->addComponent<engine::Camera>()->orthographicSize = 2.7f;
-    AudioManager::m_defaultPlayer = camera->addComponent<engine::AudioSource>();
-    camera->addComponent<engine::DarknessOverlay>();
-    camera->addComponent<DarkEffect>()->_darkColor.a = 0;
-    engine::GameObject* picture = engine::createGameObject("weather", camera);
-    auto* skin = picture->addComponent<engine::SkeletonAnimation>();
-    skin->setSkeleton("Spine/weather/weather");
-    skin->sortingLayer = "top";
-    engine::GameObject* holder = engine::createGameObject("WeatherManager");
-    weather_ = holder->addComponent<WeatherManager>();
-    weather_->m_weatherPre = picture;
-    weather_->m_skele = skin;
-    weather_->m_yudiPawn = engine::createGameObject("yudiPawn", holder);
-    holder->addComponent<DayNightControl>();
-  }
+  void camera() { weather_ = bench_support::makeWeatherCamera(); }
 
   // The monsters round the player (within their wake radius), the walkers and the triggers.
   void people(engine::GameObject* role) {

@@ -10,21 +10,17 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/weather_camera.hpp"
 #include "combat/player/player_logic.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/render_service.hpp"
-#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tiled/map_loader.hpp"
-#include "engine/world/camera.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "world/control/game_control.hpp"
-#include "world/light/dark_effect.hpp"
-#include "world/light/day_night_control.hpp"
 #include "world/light/light_manager.hpp"
 #include "world/maps/map_script.hpp"
 #include "world/weather/weather_manager.hpp"
@@ -64,22 +60,7 @@ class Night {
     control->m_playerControl = player->addComponent<PlayerLogic>();
     if (auto* root = map.root ? map.root->getComponent<MapScript>() : nullptr) root->m_PlayerRole = player;
 
-    engine::GameObject* camera = engine::createGameObject("Main Camera");
-    camera->setTag("MainCamera");
-    camera->addComponent<engine::Camera>()->orthographicSize = 2.7f;
-    AudioManager::m_defaultPlayer = camera->addComponent<engine::AudioSource>();
-    camera->addComponent<engine::DarknessOverlay>();
-    camera->addComponent<DarkEffect>()->_darkColor.a = 0;
-    engine::GameObject* picture = engine::createGameObject("weather", camera);
-    auto* skele = picture->addComponent<engine::SkeletonAnimation>();
-    skele->setSkeleton("Spine/weather/weather");
-    skele->sortingLayer = "top";
-    engine::GameObject* weatherObject = engine::createGameObject("WeatherManager");
-    weather = weatherObject->addComponent<WeatherManager>();
-    weather->m_weatherPre = picture;
-    weather->m_skele = skele;
-    weather->m_yudiPawn = engine::createGameObject("yudiPawn", weatherObject);
-    weatherObject->addComponent<DayNightControl>();
+    weather = bench_support::makeWeatherCamera();
     app.step(1.0f / 60);
 
     if (!dark) return;
