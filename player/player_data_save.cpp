@@ -169,13 +169,14 @@ bool PlayerData::saveToFile() {
     return false;
   }
   if (!file.progress) return true;
-  world_links::links().saveTeammates();
+  const bool companions = world_links::links().saveTeammates();
+  if (!companions) engine::log::error("a companion's file could not be written with the save");
   Global::writeDailySignPreferences();
   if (!engine::preferences::save()) {
     engine::log::error("the preferences could not be written with the save");
     return false;
   }
-  return true;
+  return companions;
 }
 
 void PlayerData::startNewPlayer() {

@@ -21,7 +21,7 @@ Links gameLinks() {
   l.clearCharacterDebuffs = [] {
     if (PlayerLogic* role = playerCharacter()) role->clearBuf();
   };
-  l.saveTeammates = [] { TeammateManager::saveTeammate(); };
+  l.saveTeammates = [] { return TeammateManager::saveTeammate(); };
   l.startPlay = [] {
     GameControl* c = control();
     if (c) c->InitGame();

@@ -19,7 +19,7 @@ struct Links {
   std::function<PlayerLogic*()> playerCharacter;
   std::function<MapScript*()> currentMap;
   std::function<void()> clearCharacterDebuffs;    // the character's debuffs end (at death)
-  std::function<void()> saveTeammates;            // every recruited companion's file is written
+  std::function<bool()> saveTeammates;            // every recruited companion's file is written
   std::function<bool()> startPlay;                // the game controller starts play; false without one
   std::function<void(teachIdx)> tellGuide;        // the tutorial guide hears of a finished lesson
 };

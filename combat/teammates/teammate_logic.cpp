@@ -252,9 +252,7 @@ void TeammateLogic::onStandby() {
   playLoop(m_standbyAnimation);
 }
 
-void TeammateLogic::saveData() {
-  if (m_teamateData) m_teamateData->saveToFile();
-}
+bool TeammateLogic::saveData() { return !m_teamateData || m_teamateData->saveToFile(); }
 
 void TeammateLogic::MoveToWithCallBack(engine::Vec2 pos, float spd, ArrivedCallback callback) {
   if (m_navAgent) {

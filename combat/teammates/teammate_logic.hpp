@@ -83,7 +83,7 @@ class TeammateLogic : public LivingObject {
 
   void setActive(bool active);
   void onStandby();
-  void saveData();
+  bool saveData();  // false when its file could not be written
   void MoveToWithCallBack(engine::Vec2 pos, float spd, ArrivedCallback callback);
   using LivingObject::MoveTo;
   void MoveTo(engine::Vec2 pos, float spd) override { MoveToWithCallBack(pos, spd, nullptr); }

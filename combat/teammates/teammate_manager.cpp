@@ -207,8 +207,10 @@ engine::GameObject* TeammateManager::getNearestTeammateToTaregt(engine::Vec2 tar
   return best ? best->gameObject() : nullptr;
 }
 
-void TeammateManager::saveTeammate() {
-  for (TeammateLogic* tl : Instance().recruited()) tl->saveData();
+bool TeammateManager::saveTeammate() {
+  bool saved = true;
+  for (TeammateLogic* tl : Instance().recruited()) saved = tl->saveData() && saved;
+  return saved;
 }
 
 void TeammateManager::clearRoster() {

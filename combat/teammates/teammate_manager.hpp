@@ -57,8 +57,9 @@ class TeammateManager {
   static void onActionCinemaEnd();
   // The follower or temporary companion nearest to target; none when there is none.
   static engine::GameObject* getNearestTeammateToTaregt(engine::Vec2 target);
-  // Writes the companion file of every recruited companion.
-  static void saveTeammate();
+  // Writes the companion file of every recruited companion; false when one could not be written
+  // (the others are written all the same).
+  static bool saveTeammate();
   // Play starts: companions of an earlier start in this process are forgotten.
   static void clearRoster();
 

@@ -193,6 +193,19 @@ TEST_F(PlayerSaveLoad, TheSignInStateGoesOutWithTheSave) {
   EXPECT_EQ(engine::preferences::getInt("dailySignNum"), 4);
 }
 
+TEST_F(PlayerSaveLoad, ACompanionFileThatCannotBeWrittenFailsTheSaveButKeepsTheRest) {
+  playASession();
+  vorn::Global::needSaveDailySign = true;
+  vorn::Global::dailySignNum = 5;
+  world_fakes::calls().teammatesSaved = false;
+  EXPECT_FALSE(PlayerData::saveToFile());  // never "Progress saved!" over a lost companion
+  EXPECT_EQ(world_fakes::calls().teammateSaves, 1);
+  engine::preferences::reload();
+  EXPECT_EQ(engine::preferences::getInt("dailySignNum"), 5);
+  std::error_code ec;
+  EXPECT_TRUE(std::filesystem::exists(PlayerData::savePath(), ec));
+}
+
 TEST_F(PlayerSaveLoad, ADamagedFileChangesNothingAndStaysOnDisk) {
   playASession();
   ASSERT_TRUE(PlayerData::saveToFile());

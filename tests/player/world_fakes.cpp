@@ -15,7 +15,10 @@ void reset() {
   world_links::Links& links = world_links::links();
   links.isInHome = [] { return calls().inHome; };
   links.clearCharacterDebuffs = [] { ++calls().debuffClears; };
-  links.saveTeammates = [] { ++calls().teammateSaves; };
+  links.saveTeammates = [] {
+    ++calls().teammateSaves;
+    return calls().teammatesSaved;
+  };
   links.startPlay = [] {
     ++calls().initGames;
     return true;

@@ -10,6 +10,7 @@ struct Calls {
   bool inHome = false;
   int debuffClears = 0;
   int teammateSaves = 0;
+  bool teammatesSaved = true;  // what the companions' save answers
   int initGames = 0;
   std::vector<int> lessonsTold;
 };
