@@ -12,6 +12,8 @@ import os
 import xml.etree.ElementTree as ET
 
 RES = "assets/Resources"
+# What the monsters' strikes and shots hurt: the player and the companions beside them.
+MONSTER_TARGETS = ("Player", "Teammate")
 
 
 def write(path, node):
@@ -109,7 +111,7 @@ def companion_arrow():
 
 
 def monster_shots():
-    write("Prefabs/arrow/monster_bullet", shot("monster_bullet", "fx/bullet_enemy", ["Player"],
+    write("Prefabs/arrow/monster_bullet", shot("monster_bullet", "fx/bullet_enemy", list(MONSTER_TARGETS),
                                                dict(m_BaseDamage=0, m_AttackType=4), 7, 7, trail="Prefabs/arrow/bullet_trail",
                                                size=(0.24, 0.12)))
     write("Prefabs/arrow/bullet_trail", obj("bullet_trail", [sprite("fx/trail_puff", "role", 3)]))
@@ -117,7 +119,7 @@ def monster_shots():
     write("Prefabs/arrow/monster_bomb", obj("monster_bomb", [
         comp("Rigidbody2D", bodyType="Kinematic"),
         comp("CircleCollider2D", isTrigger=True, radius=0.85),
-        comp("attackBox", m_targetTag=["Player"]),
+        comp("attackBox", m_targetTag=list(MONSTER_TARGETS)),
         comp("AttackShootItem", m_Speed=9, m_maxDistance=6, isShowLei=True, m_srcAtkAttribute=dict(m_BaseDamage=6, m_AttackType=2))],
         [obj("bomb", [comp("SkeletonAnimation", skeletonData="Spine/bomb/bomb", animationName="fly", loop=True, sortingLayer="role", orderInLayer=4)])]))
 
@@ -181,7 +183,7 @@ def monster(name, skeleton, radius, monster_fields, ai_fields, zones=(), boss=Fa
                                   obj("skin", [skel]), *zones, hp_bar(bar)], tag="Monster")
 
 
-def melee_zone(name, size, offset, targets=("Player",)):
+def melee_zone(name, size, offset, targets=MONSTER_TARGETS):
     return obj(name, [comp("BoxCollider2D", isTrigger=True, size=size, offset=offset), comp("attackBox", m_targetTag=list(targets))])
 
 
@@ -199,7 +201,7 @@ def monsters():
         m_attackAttr=dict(m_BaseDamage=8, m_AttackType=1, mBeatbackDis=0.4, mBeatbackDelay=0.3),
         m_collectMaterialIdx=[16, 6, 350], m_collectMaterialNum=[2, 1, 1], m_md=dict(m_uuid=-1, m_flushDelta=300)),
         common_ai, zones=[melee_zone("atk", [0.8, 0.7], [0, 0.5]), warning([0.9, 0.9], [0, 0.55], ["attack"])],
-        extra=[comp("attackBox", m_targetTag=["Player"], m_collider="")]))
+        extra=[comp("attackBox", m_targetTag=list(MONSTER_TARGETS), m_collider="")]))
     # The bandit keeps its distance and shoots. The first range is where a monster attacks at all,
     # the second where it strikes rather than shoots (the wolf: rush, then bite).
     write("Prefabs/monster/Bandit", monster("Bandit", "Spine/bandit/bandit", 0.25, dict(

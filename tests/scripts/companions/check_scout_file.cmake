@@ -1,0 +1,30 @@
+# Checks the scout's companion file after a run. After the fight (STEP=first) it must be her
+# record of EXPECTED except for her HP, which the wolf took some of without killing her; that
+# dump is kept in KEPT. After the next run (STEP=next) the file must hold exactly what was kept:
+# she comes back with the HP she went home with.
+#   cmake -DNRBF=<tool> -DFILE=<file> -DEXPECTED=<dump.json> -DKEPT=<file> -DSTEP=first|next -P check_scout_file.cmake
+execute_process(COMMAND ${NRBF} dump ${FILE} OUTPUT_VARIABLE actual ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nrbf dump ${FILE} failed: ${error}")
+endif()
+set(hp_value "(\"name\": \"m_curHp\",[^}]*\"value\": )(-?[0-9]+)")
+if(STEP STREQUAL "next")
+  file(READ ${KEPT} kept)
+  if(NOT actual STREQUAL kept)
+    message(FATAL_ERROR "${FILE} changed between the runs; it holds:\n${actual}\nwhere it held:\n${kept}")
+  endif()
+  return()
+endif()
+if(NOT actual MATCHES "${hp_value}")
+  message(FATAL_ERROR "${FILE} holds no HP:\n${actual}")
+endif()
+set(hp ${CMAKE_MATCH_2})
+if(hp LESS_EQUAL 0 OR hp GREATER_EQUAL 90)
+  message(FATAL_ERROR "the scout should come home hurt but alive (HP between 1 and 89), not with ${hp}")
+endif()
+file(READ ${EXPECTED} expected)
+string(REGEX REPLACE "${hp_value}" "\\1${hp}" expected "${expected}")
+if(NOT actual STREQUAL expected)
+  message(FATAL_ERROR "${FILE} differs from ${EXPECTED} (HP aside); it holds:\n${actual}")
+endif()
+file(WRITE ${KEPT} "${actual}")
