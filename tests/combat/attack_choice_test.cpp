@@ -3,6 +3,8 @@
 // throws. What it fires flies from the muzzle or hand straight at the player it faces.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 #include <string>
 
@@ -22,6 +24,9 @@ struct Attacker {
   const char* animation;  // the attack it plays from there
   bool fires;             // a shot or a bomb is made
 };
+
+// What the test lists print for a case.
+void PrintTo(const Attacker& a, std::ostream* os) { *os << a.prefab << " at " << a.distance; }
 
 class AttackChoice : public CombatTest, public ::testing::WithParamInterface<Attacker> {};
 
@@ -46,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Shipped, AttackChoice,
                          ::testing::Values(Attacker{"Prefabs/monster/Bandit", 3.0f, "shoot", true},
                                            Attacker{"Prefabs/monster/Mutant", 2.5f, "throw", true},
                                            Attacker{"Prefabs/monster/Mutant", 0.5f, "attack", false},
-                                           Attacker{"Prefabs/monster/Wolf", 0.5f, "attack", false}));
+                                           Attacker{"Prefabs/monster/Wolf", 0.5f, "attack", false}),
+                         [](const ::testing::TestParamInfo<Attacker>& param) {
+                           const std::string prefab = param.param.prefab;
+                           return prefab.substr(prefab.rfind('/') + 1) + "_" + param.param.animation;
+                         });
 
 }  // namespace
 }  // namespace combat_test

@@ -2,6 +2,8 @@
 // electric damage, each a percent that is never reached at 0 and always at 100.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "combat/debuff/debuff_logic.hpp"
@@ -23,6 +25,9 @@ struct Chance {
   bool burns;
   bool shocks;
 };
+
+// What the test lists print for a case.
+void PrintTo(const Chance& c, std::ostream* os) { *os << c.fire << "% fire, " << c.electric << "% electric"; }
 
 class MonsterHits : public CombatTest, public ::testing::WithParamInterface<Chance> {};
 
@@ -57,7 +62,10 @@ TEST_P(MonsterHits, TheWeaponsChancesAreExactPercents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Percents, MonsterHits,
-                         ::testing::Values(Chance{0, 0, false, false}, Chance{100, 0, true, false}, Chance{0, 100, false, true}));
+                         ::testing::Values(Chance{0, 0, false, false}, Chance{100, 0, true, false}, Chance{0, 100, false, true}),
+                         [](const ::testing::TestParamInfo<Chance>& param) {
+                           return "Fire" + std::to_string(param.param.fire) + "Electric" + std::to_string(param.param.electric);
+                         });
 
 }  // namespace
 }  // namespace combat_test
