@@ -27,12 +27,17 @@ function(add_project_subdirectories root)
   endforeach()
 endfunction()
 
-# folder_library(NAME name [DEPS ...] [PRIVATE_DEPS ...]): a static library of every .cpp in
-# the calling folder (not below it). Headers are included as "engine/core/object.hpp" from the
-# source root.
+# folder_library(NAME name [RECURSE] [DEPS ...] [PRIVATE_DEPS ...]): a static library of every
+# .cpp in the calling folder (not below it; with RECURSE, also in every folder below it, for a
+# subsystem split into folders by concept that still links as one library). Headers are
+# included as "engine/core/object.hpp" from the source root.
 function(folder_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     # A folder that so far has only headers.
     add_library(${ARG_NAME} INTERFACE)

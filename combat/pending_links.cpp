@@ -3,7 +3,7 @@
 // fakes. Each is reached only through an object that does not exist before its owner's code
 // does. Delete this file once the owners define them all.
 #include "engine/core/log.hpp"
-#include "story/teach_npc.hpp"
+#include "story/tutorial/teach_npc.hpp"
 
 // Owner: the tutorial guide (story).
 [[gnu::weak]] void teachNPC::attackedPlaySuccess() { engine::log::error("teachNPC.attackedPlaySuccess: not written yet"); }

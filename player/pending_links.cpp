@@ -2,6 +2,6 @@
 // written yet. It is weak: the real definition replaces it at link time without a word. It is
 // reached only through a guide, which does not exist before its subsystem does. Delete this
 // file once the guide's owner defines it.
-#include "story/teach_npc.hpp"
+#include "story/tutorial/teach_npc.hpp"
 
 [[gnu::weak]] void teachNPC::teachCmp(teachIdx) {}

@@ -3,7 +3,7 @@
 #include "combat/player/player_logic.hpp"
 #include "combat/teammates/teammate_manager.hpp"
 #include "screens/hud/game_view.hpp"
-#include "story/teach_npc.hpp"
+#include "story/tutorial/teach_npc.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
 

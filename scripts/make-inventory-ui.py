@@ -10,12 +10,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import Svg, palette  # noqa: E402
 from artkit.svg import circle, rect, star  # noqa: E402
+from artkit.layout import CELL, INK, LIGHT, button, grid, image, node, row, text, write_prefab  # noqa: E402
 
 UI = os.path.join("assets", "Resources", "ui", "inventory")
-VIEWS = os.path.join("assets", "Resources", "Prefabs", "view")
-CELL = 84  # pixels of one grid cell
-INK = "#2B1A08"
-LIGHT = "#F7EEDB"  # text straight on the slate panel
 
 
 # ---- pictures --------------------------------------------------------------------------------
@@ -58,75 +55,6 @@ def draw_pictures():
     bar.write(os.path.join(UI, "bar_fill.png"))
 
 
-# ---- layout helpers --------------------------------------------------------------------------
-
-def node(name, size, pos, *components, children=(), anchors=None, active=True):
-    rt = {"type": "RectTransform", "sizeDelta": list(size), "anchoredPosition": list(pos)}
-    if anchors:
-        rt["anchorMin"], rt["anchorMax"] = anchors
-    out = {"name": name, "components": [rt, *components]}
-    if not active:
-        out["active"] = False
-    if children:
-        out["children"] = list(children)
-    return out
-
-
-def image(sprite="ui/white", color=None, sliced=False, raycast=True, **extra):
-    c = {"type": "Image", "sprite": sprite}
-    if sliced:
-        c["imageType"] = "Sliced"
-    if color:
-        c["color"] = color
-    if not raycast:
-        c["raycastTarget"] = False
-    c.update(extra)
-    return c
-
-
-def text(value, size=20, color=INK, align="MiddleCenter"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
-
-
-def button(name, size, pos, label, label_size=20):
-    return node(name, size, pos, image("ui/button", sliced=True), {"type": "Button"},
-                children=[node("Text", (size[0] - 8, size[1] - 4), (0, 0), text(label, label_size))])
-
-
-def cell(name, pos, size):
-    """One bag cell with the children the grids draw, laid out for a cell of size pixels."""
-    k = size / CELL
-    stars = [node(str(i), (14 * k, 14 * k), ((-26 + i * 13) * k, 0), image("ui/inventory/star", raycast=False))
-             for i in range(5)]
-    return node(name, (size, size), pos, image("ui/inventory/slot"), {"type": "Button"}, children=[
-        node("icon", (56 * k, 56 * k), (0, 5 * k), image("ui/white", raycast=False, preserveAspect=True)),
-        node("stars", (70 * k, 14 * k), (0, 30 * k), children=stars),
-        node("njdbg", (64 * k, 8), (0, -33 * k), image("ui/inventory/bar_bg", raycast=False)),
-        node("njd", (62 * k, 6), (0, -33 * k), image("ui/inventory/bar_fill", raycast=False, imageType="Filled",
-                                                   fillMethod="Horizontal", fillAmount=1)),
-        node("Text", (66 * k, 22), (2 * k, -19 * k), text("", round(19 * k), INK, "MiddleRight")),
-        node("name", (80 * k, 20), (0, -44 * k), text("", 14), active=False),
-        node("lock", (44 * k, 44 * k), (0, 0), image("ui/inventory/lock", raycast=False), active=False),
-    ])
-
-
-def row(cells, size=CELL):
-    width = cells * size
-    return node("row", (width, size), (0, 0), children=[
-        cell(str(i), (-width / 2 + size / 2 + i * size, 0), size) for i in range(cells)])
-
-
-def grid(path, size, pos, row_prefab, cells, cell_size=CELL):
-    """A vertical recycled-cell list of rows of cells; path: from the layout's root."""
-    name = path.rsplit("/", 1)[-1]
-    return node(name, size, pos, image("ui/white", color="#00000022"),
-                {"type": "RectMask2D"},
-                {"type": "ScrollRect", "content": path + "/Content", "horizontal": False, "movementType": "Clamped"},
-                {"type": "ScrollList", "arrangement": "Vertical", "mCellItem": row_prefab,
-                 "mCellItemSize": [cells * cell_size, cell_size]},
-                children=[node("Content", (0, 0), (0, 0), anchors=([0, 1], [1, 1]))])
-
-
 def detail_panel():
     """The bag item's detail panel: "bg" with "iconBg" ("icon", "bg"), "name", "dis", the equip
     buttons (hidden here) and discard and close."""
@@ -143,14 +71,6 @@ def detail_panel():
         button("btn_close", (130, 44), (75, -110), "Close  关闭"),
     ])
     return node("detail", (0, 0), (0, 0), anchors=([0, 0], [1, 1]), children=[bg], active=False)
-
-
-def write_prefab(rel, tree):
-    path = os.path.join(VIEWS, rel + ".prefab.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(tree, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 # ---- the collect pick list -------------------------------------------------------------------

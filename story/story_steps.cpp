@@ -19,8 +19,8 @@
 #include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
-#include "story/action_cinema_manager.hpp"
-#include "story/cinema_view.hpp"
+#include "story/cutscenes/action_cinema_manager.hpp"
+#include "story/cinema/cinema_view.hpp"
 #include "world/control/game_control.hpp"
 
 namespace {

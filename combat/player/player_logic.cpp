@@ -32,7 +32,7 @@
 #include "player/weapon.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/return_home.hpp"
-#include "story/teach_npc.hpp"
+#include "story/tutorial/teach_npc.hpp"
 #include "world/camera/mian_camera.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"

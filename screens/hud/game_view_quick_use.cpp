@@ -11,7 +11,7 @@
 #include "player/player_data.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/hud_nodes.hpp"
-#include "story/teach_npc.hpp"
+#include "story/tutorial/teach_npc.hpp"
 #include "world/control/game_control.hpp"
 
 using hud_nodes::show;

@@ -15,7 +15,7 @@
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/hud_language.hpp"
 #include "screens/hud/hud_nodes.hpp"
-#include "story/teach_npc.hpp"
+#include "story/tutorial/teach_npc.hpp"
 #include "world/control/game_control.hpp"
 
 using hud_nodes::show;

@@ -9,7 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "screens/hud/game_view.hpp"
-#include "story/teach_npc.hpp"
+#include "story/tutorial/teach_npc.hpp"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "screens/hud/game_view.hpp"
 #include "screens/inventory/bag_grid.hpp"
 #include "screens/inventory/item_detail.hpp"
-#include "story/guid_view.hpp"
+#include "story/tutorial/guid_view.hpp"
 
 using vorn::BroadcastCenter;
 using vorn::Common::GameData;

@@ -14,6 +14,8 @@ shows. Import it from a script in scripts/ with
   accents kept for what the player acts on.
 - skeleton: `Character`, the writer of engine/skeleton's JSON format, and the key helpers
   (`wave`, `wave2`, `breathe`, `pose_keys`).
+- layout: the layout trees of the item and shop screens (nodes, images, texts, buttons, the bag
+  cell, rows and the recycled-cell grid) and their writer.
 - people: people seen from above: their parts and the one rig every human character shares
   (`Outfit`, `humanoid`).
 

@@ -11,7 +11,7 @@
 
 #include "framework/common/data_error.hpp"
 #include "framework/common/table_readers.hpp"
-#include "story/cinema_table_file.hpp"
+#include "story/cinema/cinema_table_file.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "framework/common/cinema_check.hpp"
 #include "framework/common/game_data.hpp"
 #include "player/player_data.hpp"
-#include "story/cinema_view.hpp"
-#include "story/utf8_width.hpp"
+#include "story/cinema/cinema_view.hpp"
+#include "story/cinema/utf8_width.hpp"
 #include "tests/story/support/story_world.hpp"
 #include "world/control/game_control.hpp"
 

@@ -1,5 +1,5 @@
 // The skeletal form of the second cut-scene and the self-removing cut-scene skeleton.
-#include "story/start_cinema_view2.hpp"
+#include "story/films/start_cinema_view2.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "screens/hud/game_view.hpp"
-#include "story/start_cinema_player.hpp"
+#include "story/films/start_cinema_player.hpp"
 #include "world/light/dark_effect.hpp"
 #include "world/light/light_manager.hpp"
 #include "world/control/game_control.hpp"

@@ -1,6 +1,6 @@
 // The first and second opening films as a new game plays them: subtitles on the film's time,
 // the music, and the end that starts play exactly once.
-#include "story/start_cinema_view.hpp"
+#include "story/films/start_cinema_view.hpp"
 
 #include <gtest/gtest.h>
 

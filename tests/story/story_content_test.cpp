@@ -17,7 +17,7 @@
 #include "framework/common/cinema_check.hpp"
 #include "framework/common/table_readers.hpp"
 #include "framework/common/task_table.hpp"
-#include "story/action_cinema.hpp"
+#include "story/cutscenes/action_cinema.hpp"
 #include "world/story/task_trigger.hpp"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "framework/clock/time_counter.hpp"
 #include "framework/common/ordered_map.hpp"
 #include "framework/core/singleton.hpp"
-#include "story/i_check_frame.hpp"
+#include "story/cinema/i_check_frame.hpp"
 #include "world/control/game_state.hpp"
 
 class ActionCinema;

@@ -26,7 +26,7 @@
 #include "player/weapon.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/inventory/collect_view.hpp"
-#include "story/teach_npc.hpp"
+#include "story/tutorial/teach_npc.hpp"
 #include "world/collect/collect_area.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/collect_data.hpp"

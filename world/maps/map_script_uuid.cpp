@@ -5,7 +5,7 @@
 
 #include "combat/monsters/monster.hpp"
 #include "engine/core/game_object.hpp"
-#include "story/action_cinema.hpp"
+#include "story/cutscenes/action_cinema.hpp"
 #include "world/collect/collect_area.hpp"
 #include "world/collect/collect_pawn.hpp"
 #include "world/maps/map_script.hpp"

@@ -10,7 +10,7 @@
 #include "framework/core/data_bundle.hpp"
 #include "framework/services/talking_data_sdk.hpp"
 #include "player/player_data.hpp"
-#include "story/speech_bubble.hpp"
+#include "story/cutscenes/speech_bubble.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
 

@@ -10,7 +10,7 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
-#include "story/cinema_view.hpp"
+#include "story/cinema/cinema_view.hpp"
 #include "world/control/game_control.hpp"
 
 namespace hud_test {

@@ -18,7 +18,7 @@
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_service.hpp"
 #include "engine/ui/ui_space.hpp"
-#include "story/guid_view.hpp"
+#include "story/tutorial/guid_view.hpp"
 
 namespace {
 

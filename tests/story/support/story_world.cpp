@@ -21,9 +21,9 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"
-#include "story/action_cinema.hpp"
-#include "story/action_cinema_manager.hpp"
-#include "story/cinema_view.hpp"
+#include "story/cutscenes/action_cinema.hpp"
+#include "story/cutscenes/action_cinema_manager.hpp"
+#include "story/cinema/cinema_view.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"
 

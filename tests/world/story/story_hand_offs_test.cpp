@@ -9,7 +9,7 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"
-#include "story/cinema_view.hpp"
+#include "story/cinema/cinema_view.hpp"
 #include "tests/story/support/story_world.hpp"
 #include "world/control/game_control.hpp"
 

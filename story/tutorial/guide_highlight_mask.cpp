@@ -1,4 +1,4 @@
-#include "story/guide_highlight_mask.hpp"
+#include "story/tutorial/guide_highlight_mask.hpp"
 
 #include <algorithm>
 

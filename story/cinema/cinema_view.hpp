@@ -22,7 +22,7 @@
 #include "framework/core/event.hpp"
 #include "framework/ui/base_ui.hpp"
 #include "framework/ui/custom_scroll_rect.hpp"
-#include "story/i_check_frame.hpp"
+#include "story/cinema/i_check_frame.hpp"
 
 class CinemaView : public vorn::UI::BaseUI {
  public:

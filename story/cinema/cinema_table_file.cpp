@@ -1,4 +1,4 @@
-#include "story/cinema_table_file.hpp"
+#include "story/cinema/cinema_table_file.hpp"
 
 #include <pugixml.hpp>
 

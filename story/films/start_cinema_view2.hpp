@@ -11,7 +11,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/ui/base_ui.hpp"
-#include "story/start_cinema_subtitles.hpp"
+#include "story/films/start_cinema_subtitles.hpp"
 
 class StartCinemaView2 : public vorn::UI::BaseUI, public StartCinemaSubtitles {
  public:

@@ -1,4 +1,4 @@
-#include "story/walk_animation.hpp"
+#include "story/cutscenes/walk_animation.hpp"
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/game_object.hpp"

@@ -1,4 +1,4 @@
-#include "story/action_cinema.hpp"
+#include "story/cutscenes/action_cinema.hpp"
 
 #include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"
@@ -8,7 +8,7 @@
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
 #include "player/world_links.hpp"
-#include "story/action_cinema_manager.hpp"
+#include "story/cutscenes/action_cinema_manager.hpp"
 #include "world/maps/map_script.hpp"
 
 using vorn::Common::ActionCinemaData;

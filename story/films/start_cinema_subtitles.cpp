@@ -1,4 +1,4 @@
-#include "story/start_cinema_subtitles.hpp"
+#include "story/films/start_cinema_subtitles.hpp"
 
 #include "engine/core/log.hpp"
 #include "framework/core/global.hpp"

@@ -13,7 +13,7 @@
 #include "engine/tween/tween.hpp"
 #include "framework/core/event.hpp"
 #include "framework/ui/base_ui.hpp"
-#include "story/start_cinema_subtitles.hpp"
+#include "story/films/start_cinema_subtitles.hpp"
 
 class StartCinemaView : public vorn::UI::BaseUI, public StartCinemaSubtitles {
  public:

@@ -1,13 +1,13 @@
-#include "story/action_cinema_manager.hpp"
+#include "story/cutscenes/action_cinema_manager.hpp"
 
 #include <algorithm>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "framework/common/game_data.hpp"
-#include "story/action_cinema.hpp"
-#include "story/action_cinema_steps.hpp"
-#include "story/cinema_view.hpp"
+#include "story/cutscenes/action_cinema.hpp"
+#include "story/cutscenes/action_cinema_steps.hpp"
+#include "story/cinema/cinema_view.hpp"
 #include "world/control/game_control.hpp"
 
 using vorn::Common::ActionCinemaData;

@@ -21,7 +21,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/ui/guide_overlay.hpp"
-#include "story/guide_highlight_mask.hpp"
+#include "story/tutorial/guide_highlight_mask.hpp"
 
 class GuidView : public engine::Component, public GuideOverlay {
  public:

@@ -1,4 +1,4 @@
-#include "story/cinema_motion.hpp"
+#include "story/cutscenes/cinema_motion.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "engine/core/scene.hpp"
 #include "framework/core/global.hpp"
 #include "player/player_data.hpp"
-#include "story/cinema_view.hpp"
-#include "story/guid_view.hpp"
+#include "story/cinema/cinema_view.hpp"
+#include "story/tutorial/guid_view.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "story/start_cinema_player.hpp"
+#include "story/films/start_cinema_player.hpp"
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/game_object.hpp"

@@ -1,4 +1,4 @@
-#include "story/start_cinema_view2.hpp"
+#include "story/films/start_cinema_view2.hpp"
 
 #include "combat/player/player_logic.hpp"
 #include "engine/core/component_registry.hpp"

@@ -1,4 +1,4 @@
-#include "story/cinema_view.hpp"
+#include "story/cinema/cinema_view.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@
 #include "player/player_data.hpp"
 #include "player/world_links.hpp"
 #include "screens/hud/game_view.hpp"
-#include "story/utf8_width.hpp"
+#include "story/cinema/utf8_width.hpp"
 #include "world/control/game_control.hpp"
 
 using engine::GameObject;

@@ -1,4 +1,4 @@
-#include "story/utf8_width.hpp"
+#include "story/cinema/utf8_width.hpp"
 
 namespace story_text {
 

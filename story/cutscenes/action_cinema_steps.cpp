@@ -1,4 +1,4 @@
-#include "story/action_cinema_steps.hpp"
+#include "story/cutscenes/action_cinema_steps.hpp"
 
 #include <algorithm>
 
@@ -20,10 +20,10 @@
 #include "player/world_links.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/talk_over_head.hpp"
-#include "story/action_cinema.hpp"
-#include "story/action_cinema_manager.hpp"
-#include "story/cinema_motion.hpp"
-#include "story/speech_bubble.hpp"
+#include "story/cutscenes/action_cinema.hpp"
+#include "story/cutscenes/action_cinema_manager.hpp"
+#include "story/cutscenes/cinema_motion.hpp"
+#include "story/cutscenes/speech_bubble.hpp"
 #include "world/camera/mian_camera.hpp"
 #include "world/control/game_control.hpp"
 #include "world/maps/map_script.hpp"

@@ -1,4 +1,4 @@
-#include "story/start_cinema_view.hpp"
+#include "story/films/start_cinema_view.hpp"
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"

@@ -1,4 +1,4 @@
-#include "story/speech_bubble.hpp"
+#include "story/cutscenes/speech_bubble.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/prefab.hpp"

@@ -1,4 +1,4 @@
-#include "story/guid_view.hpp"
+#include "story/tutorial/guid_view.hpp"
 
 #include <cmath>
 
