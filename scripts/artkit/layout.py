@@ -39,9 +39,19 @@ def text(value, size=20, color=INK, align="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
 
 
-def button(name, size, pos, label, label_size=20):
+def keyed_text(key, fallback, size=20, color=INK, align="MiddleCenter"):
+    """A label showing the message table's text of key in the language in use when its screen
+    opens (MsgLabel); fallback where the table lacks the key."""
+    c = text(fallback, size, color, align)
+    c.update({"type": "MsgLabel", "m_msgKey": key})
+    return c
+
+
+def button(name, size, pos, label, label_size=20, key=None):
+    """A wide button; with key its label follows the language in use."""
+    label_text = keyed_text(key, label, label_size) if key else text(label, label_size)
     return node(name, size, pos, image("ui/button", sliced=True), {"type": "Button"},
-                children=[node("Text", (size[0] - 8, size[1] - 4), (0, 0), text(label, label_size))])
+                children=[node("Text", (size[0] - 8, size[1] - 4), (0, 0), label_text)])
 
 
 def cell(name, pos, size):
