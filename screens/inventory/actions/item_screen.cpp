@@ -29,6 +29,7 @@
 #include "screens/hud/hud_nodes.hpp"
 #include "screens/inventory/ammo/ammo_chooser.hpp"
 #include "screens/inventory/item_detail.hpp"
+#include "screens/inventory/item_record.hpp"
 #include "screens/inventory/repair/repair_rules.hpp"
 #include "world/control/game_control.hpp"
 #include "world/control/game_state.hpp"
@@ -246,12 +247,12 @@ bool ItemScreen::unEquipPlayer(const MaterialRef& mb) {
     }
     PlayerData::setUsedWeapon(slot, -1, true);
     setWorn(*mb, false);
+    unwear(mb);
     if (loaded) {
       returnShots(PlayerData::m_curUsedBullet[static_cast<size_t>(slot)], PlayerData::getCurUsedBulletNum(slot));
       PlayerData::setCurUsedBulletNum(slot, 0);
       PlayerData::m_curUsedBullet[static_cast<size_t>(slot)] = -1;
     }
-    unwear(mb);
     return true;
   }
   const int slot = isArmour(*mb) ? armourSlot(*mb) : -1;
@@ -347,7 +348,7 @@ void ItemScreen::keyChangeBullet(int idx) {
   ammo_chooser::Rows rows;
   rows.entryTemplate = m_bulletSelectedItem;
   rows.starsOf = [](const ammo::Entry& e) {
-    const auto record = GameData::getMaterailDataById<vorn::Common::MaterialData>(e.dataId);
+    const auto record = item_record::find<vorn::Common::MaterialData>(e.dataId);
     return record ? record->m_starNum : 0;
   };
   rows.choose = [this, idx](const ammo::Entry& e) { keyEquipBullet(idx, e.dataId, e.count); };

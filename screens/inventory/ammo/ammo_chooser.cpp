@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/common/game_data.hpp"
 #include "screens/hud/hud_nodes.hpp"
+#include "screens/inventory/item_record.hpp"
 
 using hud_nodes::part;
 using hud_nodes::show;
@@ -66,7 +67,7 @@ float fill(engine::GameObject* panel, const std::vector<std::shared_ptr<Danyao>>
       if (choose) choose(e);
     });
     if (!entry) return height;
-    const auto record = vorn::Common::GameData::getMaterailDataById<vorn::Common::MaterialData>(e.dataId);
+    const auto record = item_record::find<vorn::Common::MaterialData>(e.dataId);
     if (auto* icon = part<engine::ui::Image>(entry, "Image"); icon && record) icon->setSprite(record->m_icon);
     if (auto* count = part<engine::ui::Text>(entry, "Text")) count->setText(std::to_string(e.count));
     show(hud_nodes::child(entry, "Text1"), false);

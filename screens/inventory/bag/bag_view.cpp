@@ -19,6 +19,7 @@
 #include "screens/inventory/bag_grid.hpp"
 #include "screens/inventory/equipment/equipment_panel.hpp"
 #include "screens/inventory/item_detail.hpp"
+#include "screens/inventory/item_record.hpp"
 
 using hud_nodes::show;
 using vorn::BroadcastCenter;
@@ -52,7 +53,7 @@ const ItemScreen::Rules& bagRules() {
   return rules;
 }
 
-bool isWeaponRecord(int dataId) { return GameData::getMaterailDataById<vorn::Common::WeaponData>(dataId) != nullptr; }
+bool isWeaponRecord(int dataId) { return item_record::find<vorn::Common::WeaponData>(dataId) != nullptr; }
 
 }  // namespace
 

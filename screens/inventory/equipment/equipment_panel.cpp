@@ -16,6 +16,7 @@
 #include "player/player_material_manager.hpp"
 #include "screens/hud/hud_nodes.hpp"
 #include "screens/inventory/ammo/ammo_loading.hpp"
+#include "screens/inventory/item_record.hpp"
 #include "screens/inventory/repair/repair_rules.hpp"
 
 using hud_nodes::child;
@@ -50,7 +51,7 @@ void bindSlot(engine::GameObject* slot, const MaterialRef& piece, const Press& p
 
 // Icon, durability bar and stars of a worn piece; its name stays hidden.
 void drawPiece(engine::GameObject* slot, const MaterialBase& piece) {
-  const auto record = vorn::Common::GameData::getMaterailDataById<vorn::Common::MaterialData>(piece.m_matIdx);
+  const auto record = item_record::find<vorn::Common::MaterialData>(piece.m_matIdx);
   const std::optional<repair::Wear> wear = repair::wearOf(&piece);
   for (const char* node : {"icon", "njd", "njdbg", "stars"}) show(child(slot, node), true);
   show(child(slot, "name"), false);
@@ -88,7 +89,7 @@ void drawAmmunition(engine::GameObject* slot, const MaterialBase& weapon, int i)
   show(child(box, "bullet"), loaded >= 0);
   show(child(box, "Text"), loaded >= 0);
   if (loaded < 0) return;
-  if (auto ammo = vorn::Common::GameData::getMaterailDataById<vorn::Common::MaterialData>(loaded))
+  if (auto ammo = item_record::find<vorn::Common::MaterialData>(loaded))
     if (auto* icon = part<engine::ui::Image>(box, "bullet")) icon->setSprite(ammo->m_icon);
   write(box, "Text", std::to_string(PlayerData::getCurUsedBulletNum(i)));
 }

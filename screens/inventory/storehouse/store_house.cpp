@@ -19,6 +19,7 @@
 #include "screens/inventory/bag_grid.hpp"
 #include "screens/inventory/equipment/equipment_panel.hpp"
 #include "screens/inventory/item_detail.hpp"
+#include "screens/inventory/item_record.hpp"
 #include "screens/inventory/repair/repair_rules.hpp"
 
 using hud_nodes::child;
@@ -144,7 +145,7 @@ void StoreHouse::drawCell(engine::GameObject* cell, const MaterialRef& mb) {
     button->onClick.removeAllListeners();
     button->setInteractable(true);  // a reused cell forgets the companion's marking
   }
-  const auto record = mb ? GameData::getMaterailDataById<vorn::Common::MaterialData>(mb->m_matIdx) : nullptr;
+  const auto record = mb ? item_record::find<vorn::Common::MaterialData>(mb->m_matIdx) : nullptr;
   for (const char* node : {"icon", "name", "stars"}) show(child(cell, node), record != nullptr);
   show(child(cell, "lock"), false);
   if (!record) {
