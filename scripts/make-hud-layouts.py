@@ -280,7 +280,7 @@ def bullet_picker():
                                      "horizontal": False}],
                  [node("content", [rect((0, 0), (96, 222), TOP, (0.5, 1)),
                                    {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
-                                   {"type": "VerticalLayoutGroup", "spacing": 4,
+                                   {"type": "VerticalLayoutGroup", "spacing": 4, "childForceExpandHeight": False,
                                     "padding": {"left": 4, "right": 4, "top": 4, "bottom": 4}}])]),
         ], active=False),
     ]

@@ -182,6 +182,7 @@ def shop_view():
 # ---- the bag and the storehouse --------------------------------------------------------------
 
 EQUIP_SLOT = 62
+NAMED_ROW = CELL + 18  # a grid row of cells with their names under them
 WEAPON_SLOT = 76
 ARMOUR_KINDS = ["cap", "cloth", "glove", "trouser", "shoes"]
 DIM = "#000000A0"
@@ -370,7 +371,7 @@ def bullet_entry():
     """One entry of the ammunition choosers (the bag's, the storehouse's and the HUD's picker)."""
     entry = node("bulletItem", (88, 60), (0, 0), image("ui/common/bag/bag_box_11", sliced=True), {"type": "Button"}, children=[
         node("Image", (36, 36), (0, 8), image("ui/white", raycast=False, preserveAspect=True)),
-        node("Text", (44, 18), (20, -16), text("", 14, INK, "MiddleRight")),
+        node("Text", (40, 18), (18, -13), text("", 14, INK, "MiddleRight")),
     ] + [node("star%d" % k, (10, 10), (-20 + 10 * k, -22), image("ui/inventory/star", raycast=False)) for k in range(5)] + [
         node("Text1", (84, 40), (0, 0), keyed_text("key_bag_unload", "Unload", 17), active=False),
     ])
@@ -380,7 +381,7 @@ def bullet_entry():
 def bullet_chooser(x, y):
     """The ammunition chooser: a close area over the screen and the list of entries beside the slot."""
     content = with_pivot(node("content", (96, 222), (0, 0), {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
-                              {"type": "VerticalLayoutGroup", "spacing": 4,
+                              {"type": "VerticalLayoutGroup", "spacing": 4, "childForceExpandHeight": False,
                                "padding": {"left": 4, "right": 4, "top": 4, "bottom": 4}},
                               anchors=([0.5, 1], [0.5, 1])), (0.5, 1))
     chooser = node("bulletSelected", (104, 230), (x, y), image("ui/panel", sliced=True), {"type": "RectMask2D"},
@@ -434,7 +435,8 @@ def bag_view():
         node("btnTask", (120, 42), (250, 212), image("ui/inventory/tab", sliced=True), {"type": "Button"}, children=[
             node("Text", (112, 38), (0, 0), keyed_text("key_task", "Tasks", 18))]),
         node("slotText", (100, 30), (380, 212), text("0/10", 19, LIGHT)),
-        grid("Canvas/Panel/bg/grid", (4 * CELL + 8, 4 * CELL + 4), (225, -2), "Prefabs/view/cells/bag_row", 4),
+        grid("Canvas/Panel/bg/grid", (4 * CELL + 8, 4 * NAMED_ROW - 20), (225, -10), "Prefabs/view/cells/bag_row", 4,
+             row_height=NAMED_ROW),
         button("btn_exit", (124, 40), (382, -224), "Close", 18, key="key_bag_close"),
     ])
     panel = node("Panel", (920, 510), (0, 0), children=[bg])
@@ -450,7 +452,7 @@ def bag_view():
             "m_slotSelectImg": "ui/inventory/slot_pressed", "m_SlotunselectImg": "ui/inventory/slot",
             "m_RootBg": "Canvas/Panel", "repairObjOne": "Canvas/detail/bg/isEquip", "repairObjTwo": "Canvas/repair/xiufu/tools"}
     write_prefab("bag", node("bag", (960, 540), (0, 0), view, children=[canvas]))
-    write_prefab("cells/bag_row", row(4))
+    write_prefab("cells/bag_row", row(4, height=NAMED_ROW))
 
 
 PAGES = [("key_weapon", "Weapons"), ("key_bag_armour", "Armour"), ("key_food", "Food"), ("key_herb", "Medicine"),
@@ -460,19 +462,21 @@ PAGES = [("key_weapon", "Weapons"), ("key_bag_armour", "Armour"), ("key_food", "
 def storehouse_view():
     store_y = 110  # the storehouse's chooser over weapon slot 0
     tabs = [node("tab%d" % i, (78, 44), (65 + 80 * i, 188), image("ui/inventory/tab", sliced=True), {"type": "Button"}, children=[
-        node("Text", (74, 26), (0, -2), keyed_text(key, fallback, 15)),
-        node("txt_num", (30, 18), (26, 13), text("0", 12, LIGHT, "MiddleRight")),
+        node("Text", (74, 26), (0, -4), keyed_text(key, fallback, 15)),
+        node("badge", (22, 16), (26, 13), image("ui/white", color="#00000055", raycast=False)),
+        node("txt_num", (22, 16), (26, 13), text("0", 12, LIGHT)),
     ]) for i, (key, fallback) in enumerate(PAGES)]
     body = node("Body", (940, 520), (0, 0), image("ui/panel", sliced=True), children=[
         header((-210, 214)),
         player_panel((-230, -24), store_y),
         companion_panel((-230, -24)),
-        node("playerCaptions", (440, 30), (-230, 190), children=[
-            node("weapons", (120, 26), (120, 0), keyed_text("key_weapon", "Weapons", 16, LIGHT))]),
+        node("playerCaptions", (440, 30), (-230, 165), children=[
+            node("weapons", (120, 24), (120, 0), keyed_text("key_weapon", "Weapons", 15, LIGHT))]),
         node("title", (170, 34), (150, 228), keyed_text("key_storeHouse", "Storehouse", 22, LIGHT, "MiddleRight")),
         node("num", (120, 34), (300, 228), text("(0)", 20, LIGHT, "MiddleLeft")),
         node("tabs", (0, 0), (0, 0), children=tabs),
-        grid("Canvas/Body/grid", (4 * CELL + 8, 4 * CELL + 4), (225, -22), "Prefabs/view/cells/store_row", 4),
+        grid("Canvas/Body/grid", (4 * CELL + 8, 4 * NAMED_ROW - 20), (225, -30), "Prefabs/view/cells/store_row", 4,
+             row_height=NAMED_ROW),
         button("btn_exit", (124, 38), (382, -232), "Close", 18, key="key_bag_close"),
     ])
     canvas = node("Canvas", (0, 0), (0, 0), {"type": "Canvas"}, anchors=([0, 0], [1, 1]), children=[
@@ -486,7 +490,7 @@ def storehouse_view():
             "m_selectedBulletPanel": "Canvas/bulletPanel", "m_bulletSelectedItem": "Prefabs/view/cells/bullet_entry",
             "m_resetWeapon": "Canvas/repair", "m_loadPanel": "Canvas/loading", "repairTip": "Canvas/repairTip"}
     write_prefab("storehouse", node("storehouse", (960, 540), (0, 0), view, children=[canvas]))
-    write_prefab("cells/store_row", row(4))
+    write_prefab("cells/store_row", row(4, height=NAMED_ROW))
 
 
 if __name__ == "__main__":

@@ -71,20 +71,30 @@ def cell(name, pos, size):
     ])
 
 
-def row(cells, size=CELL):
+def row(cells, size=CELL, height=None):
+    """A row of cells; with a height above the cell size the cells sit at its top and their names
+    below them."""
     width = cells * size
-    return node("row", (width, size), (0, 0), children=[
-        cell(str(i), (-width / 2 + size / 2 + i * size, 0), size) for i in range(cells)])
+    height = height or size
+    top = (height - size) / 2 if height > size else 0
+    cells_ = [cell(str(i), (-width / 2 + size / 2 + i * size, top), size) for i in range(cells)]
+    if height > size:
+        for c in cells_:
+            name = next(n for n in c["children"] if n["name"] == "name")
+            label = dict(text("", round(13 * size / CELL), LIGHT), bestFit=True, minSize=9,
+                         maxSize=round(13 * size / CELL))
+            name["components"] = [node("name", (size, 18), (0, -size / 2 - 9))["components"][0], label]
+    return node("row", (width, height), (0, 0), children=cells_)
 
 
-def grid(path, size, pos, row_prefab, cells, cell_size=CELL):
+def grid(path, size, pos, row_prefab, cells, cell_size=CELL, row_height=None):
     """A vertical recycled-cell list of rows of cells; path: from the layout's root."""
     name = path.rsplit("/", 1)[-1]
     return node(name, size, pos, image("ui/white", color="#00000022"),
                 {"type": "RectMask2D"},
                 {"type": "ScrollRect", "content": path + "/Content", "horizontal": False, "movementType": "Clamped"},
                 {"type": "ScrollList", "arrangement": "Vertical", "mCellItem": row_prefab,
-                 "mCellItemSize": [cells * cell_size, cell_size]},
+                 "mCellItemSize": [cells * cell_size, row_height or cell_size]},
                 children=[node("Content", (0, 0), (0, 0), anchors=([0, 1], [1, 1]))])
 
 

@@ -376,11 +376,12 @@ void ItemScreen::keyPutOffBullet(int idx) {
 void ItemScreen::afterAmmunition(ammo::Outcome outcome, bool loaded) {
   if (outcome == ammo::Outcome::NoRoom) return toast(GameData::getMsgByKey(TextKey::key_bagisfull));
   player_broadcasts::playerDataChanged(player_broadcasts::kSlotChanged);
-  updateRoleAttribute();
+  // The pages first, so the tabs count what the grid shows.
   if (loaded && outcome == ammo::Outcome::Done)
     onAmmunitionLoaded();
   else
     reloadData();
+  updateRoleAttribute();
 }
 
 void ItemScreen::keyDisBulletSelectPanel() {

@@ -5,6 +5,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/weapon_data.hpp"
 #include "framework/core/broadcast_center.hpp"
@@ -123,7 +124,11 @@ void BagView::start() {
   keyNormal();
   updateRoleAttribute();
   if (!PlayerData::isTeachComplete(teachIdx_equipWp)) startCoroutine(excuteTeach());
-  if (m_RootBg) m_RootBg->transform().translate({0, kSlideDistance});
+  if (m_RootBg) {
+    // Settled first, so the layout pass keeps the raise instead of the layout's place.
+    if (auto* rect = engine::ui::rectOf(m_RootBg.get())) rect->sync();
+    m_RootBg->transform().translate({0, kSlideDistance});
+  }
 }
 
 engine::Routine BagView::initViewFinish() {
