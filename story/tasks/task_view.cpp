@@ -173,12 +173,9 @@ void TaskView::changeTrade(GameObject* cell) {
   m_tradeCell = cell;
   GameObject* trade = cell ? cell->findChild("btnTrade") : nullptr;
   show(trade, false);
-  if (m_tradeImg && cell) {
-    if (m_tradeImg->parent() != cell) m_tradeImg->setParent(cell, false);
-    if (engine::ui::RectTransform* place = engine::ui::rectOf(trade)) {
-      place->sync();  // a fresh cell's button has not been laid out against its anchors yet
-      m_tradeImg->transform().setLocalPosition(trade->transform().localPosition());
-    }
+  if (engine::ui::RectTransform* place = engine::ui::rectOf(trade)) {
+    place->sync();  // a fresh cell's button has not been laid out against its anchors yet
+    placeMark(m_tradeImg.get(), cell, trade->transform().localPosition());
   }
   if (m_flushUI) m_flushUI();
 }
@@ -197,6 +194,14 @@ void TaskView::keyExit() {
 void TaskView::hideDetail() {
   if (!m_tarSlotPwn) return;
   for (size_t i = 0; i < m_tarSlotPwn->childCount(); ++i) show(m_tarSlotPwn->child(i)->findChild("des"), false);
+}
+
+void TaskView::placeMark(GameObject* mark, GameObject* cell, engine::Vec2 local) {
+  if (!mark || !cell) return;
+  if (mark->parent() != cell) mark->setParent(cell, false);
+  // Settled against its new parent first, so the move is kept rather than the layout's place.
+  if (engine::ui::RectTransform* rect = engine::ui::rectOf(mark)) rect->sync();
+  mark->transform().setLocalPosition(local);
 }
 
 // ---- Folding ----

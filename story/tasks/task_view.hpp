@@ -83,6 +83,8 @@ class TaskView : public vorn::UI::BaseUI {
   engine::GameObject* addCell(engine::GameObject* list, const engine::Prefab& cellTemplate,
                               const vorn::Common::TaskData& task, float& height);
   void bindButtons();
+  // Moves a mark into a cell, to a place given from the cell's pivot.
+  void placeMark(engine::GameObject* mark, engine::GameObject* cell, engine::Vec2 local);
   void showKillTargets(const vorn::Common::TaskData& task);
   void showItemTargets(const vorn::Common::TaskData& task);
   void showRewards(const vorn::Common::TaskData& task);

@@ -49,10 +49,7 @@ int owned(int item) {
 
 void TaskView::showDetail(int taskIdx, GameObject* cell, bool complete) {
   AudioManager::playAudio("au_Click");
-  if (m_selectImg && cell) {
-    m_selectImg->setParent(cell, false);
-    m_selectImg->transform().setLocalPosition({0, 0});
-  }
+  placeMark(m_selectImg.get(), cell, {0, 0});
   m_curselectedTaskIdx = taskIdx;
   const TaskData* task = task_records::task(taskIdx, "its detail");
   GameObject* detail = m_detailBg.get();

@@ -16,10 +16,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_space.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
+#include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "framework/ui/ui_param.hpp"
 #include "player/player_data.hpp"
@@ -125,6 +127,14 @@ class TaskViewTest : public StoryWorld {
     button->onClick.invoke();
     frames(1);
   }
+  // The tracked mark stands where the cell's own flag stands.
+  void expectInPlaceOfTheFlag(GameObject* cell) {
+    engine::ui::updateLayout();
+    const engine::Vec2 mark = view->m_tradeImg->transform().position();
+    const engine::Vec2 flag = cell->findChild("btnTrade")->transform().position();
+    EXPECT_NEAR(mark.x, flag.x, 0.5f);
+    EXPECT_NEAR(mark.y, flag.y, 0.5f);
+  }
   float height(GameObject* node) const { return engine::ui::rectOf(node)->height(); }
   void atHome(bool home) { control->m_curMap = home ? "CaveOut" : "Jungle_03"; }
 
@@ -173,6 +183,7 @@ TEST_F(TaskViewTest, TheSideListOpensUnfoldedOnlyWithATrackedTask) {
       EXPECT_TRUE(sideCell(kLookout)->findChild("btnTrade")->activeSelf());
       EXPECT_EQ(view->m_tradeImg->parent(), sideCell(kPelt));
       EXPECT_EQ(view->m_tradeCell.get(), sideCell(kPelt));
+      expectInPlaceOfTheFlag(sideCell(kPelt));
     } else {
       EXPECT_FALSE(view->m_tradeCell);
     }
@@ -204,6 +215,7 @@ TEST_F(TaskViewTest, TrackingMovesTheMarkAndTheHudFollows) {
   EXPECT_EQ(PlayerData::m_curFocusNormalTaskIdx, kPelt);
   EXPECT_FALSE(shown(track));
   EXPECT_EQ(view->m_tradeImg->parent(), sideCell(kPelt));
+  expectInPlaceOfTheFlag(sideCell(kPelt));
   EXPECT_FALSE(sideCell(kPelt)->findChild("btnTrade")->activeSelf());
   EXPECT_TRUE(sideCell(kLookout)->findChild("btnTrade")->activeSelf());
   // The HUD's panel was redrawn through the screen's callback.
@@ -426,6 +438,32 @@ TEST_F(TaskViewTest, TaskIdsMissingFromTheTableAreLeftOutWithOneLineEach) {
   const float content = height(view->m_content.get());
   view->sprateTitle(view->m_completeTaskView.get());
   EXPECT_FLOAT_EQ(height(view->m_content.get()), content);
+}
+
+TEST_F(TaskViewTest, LongChineseTextsWrapInTheirCells) {
+  vorn::Global::m_curLanguage = vorn::res_Location_ch;
+  taskFor(kLookout, vorn::taskTarget_Type_goTargetPos);
+  GameData::m_msg.set("key_1151_m_name", "爬上森林上方那座又高又陡的悬崖顶上的旧瞭望台");
+  GameData::m_msg.set("key_1151_m_describ",
+                      "森林上方的悬崖能望见整个山谷，从那里可以看清河流、道路、商人的营地和狼群出没的地方，"
+                      "还能找到回家最近的路，不过悬崖又高又陡，天黑以后千万不要一个人上去。");
+  PlayerData::m_curActivedNormalTaskIdx = {kLookout};
+  open();
+  ASSERT_TRUE(view);
+  view->showNormalTask();
+  click(sideCell(kLookout));
+  engine::ui::updateLayout();
+  for (GameObject* node : {sideCell(kLookout)->findChild("Text"), detail("detailDes")}) {
+    SCOPED_TRACE(node->name());
+    auto* label = node->getComponent<engine::ui::Text>();
+    const engine::TextLayout& laid = label->layout();
+    EXPECT_GE(laid.lines.size(), 2u) << "wrapped";
+    int kept = 0;
+    for (const engine::TextLine& line : laid.lines) kept += line.charCount;
+    EXPECT_EQ(laid.text.size() / 3, static_cast<size_t>(kept)) << "every character is shown";
+    EXPECT_LE(laid.textSize.y, engine::ui::rectOf(node)->height() + 0.5f);
+    EXPECT_LE(laid.textSize.x, engine::ui::rectOf(node)->width() + 0.5f);
+  }
 }
 
 TEST_F(TaskViewTest, AnItemTargetOpensTheItemCardInTheFormOfItsKind) {
