@@ -11,25 +11,17 @@ message table, in English and Chinese. Run from the repository root (needs rsvg-
 package librsvg2-bin):
 
     python3 scripts/make-task-view.py"""
-import importlib.util
-import json
+import importlib
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import Svg, palette  # noqa: E402
 from artkit.svg import poly, rect as box  # noqa: E402
 
-
-def load(script):
-    spec = importlib.util.spec_from_file_location(script.replace("-", "_"), os.path.join(HERE, script + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-views = load("make-story-views")
+# The story screens' layout helpers and picture writer.
+views = importlib.import_module("make-story-views")
+story_ui = importlib.import_module("make-story-ui")
 rect, image, text, node = views.rect, views.image, views.text, views.node
 CREAM, GOLD, INK, CLEAR = views.CREAM, views.GOLD, views.INK, views.CLEAR
 BARK = "#7A5536FF"
@@ -52,14 +44,6 @@ UPPER_CENTRE = 1  # a layout group's child alignment, by its number
 
 
 # ---- pictures ----
-
-def save(name, svg, border=None):
-    svg.write(os.path.join(PICTURES, name + ".png"))
-    if border:
-        with open(os.path.join(PICTURES, name + ".sprite.json"), "w") as f:
-            json.dump({"border": border}, f)
-            f.write("\n")
-
 
 def strip(fill):
     """A list row: a rounded strip lit from the top left, nine-sliced."""
@@ -116,6 +100,8 @@ def fade():
 
 def pictures():
     os.makedirs(PICTURES, exist_ok=True)
+    story_ui.OUT = PICTURES
+    save = story_ui.save
     row = palette.mix(palette.SLATE_DARK, palette.NIGHT, 0.35)
     save("cell", strip(row), [12, 12, 12, 12])
     save("cell_main", strip(palette.mix(palette.BARK, palette.SLATE_DARK, 0.45)), [12, 12, 12, 12])

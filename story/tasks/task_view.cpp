@@ -122,28 +122,32 @@ void TaskView::flushTaskView() {
   createCompleteTaskList();
 }
 
-GameObject* TaskView::addCell(GameObject* list, const engine::Prefab& cellTemplate, const TaskData& task, float& height) {
-  GameObject* cell = engine::instantiate(cellTemplate, list);
+GameObject* TaskView::addCell(GameObject* list, const engine::Prefab& cellTemplate, int id, float& height,
+                              std::string_view leftOut) {
+  const TaskData* task = task_records::task(id, leftOut);
+  GameObject* cell = task ? engine::instantiate(cellTemplate, list) : nullptr;
   if (!cell) return nullptr;
-  cell->setName(std::to_string(task.m_Id));
+  cell->setName(std::to_string(id));
   cell->transform().setLocalScale({1, 1});
-  setLabel(cell, taskName(task));
+  setLabel(cell, taskName(*task));
   if (engine::ui::RectTransform* rect = engine::ui::rectOf(cell)) height += rect->height() + kCellGap;
   cell->setActive(false);
+  engine::Ref<TaskView> self(this);
+  engine::Ref<GameObject> ref(cell);
+  const bool complete = list == m_completeTaskView.get();
+  onClick(cell, [self, ref, id, complete] {
+    if (self) self->showDetail(id, ref.get(), complete);
+  });
   return cell;
 }
 
 void TaskView::createNormalTaskList() {
   if (!m_normalTaskView || !m_normalCell) return;
   for (int id : PlayerData::m_curActivedNormalTaskIdx) {
-    const TaskData* task = task_records::task(id, "its side task cell");
-    GameObject* cell = task ? addCell(m_normalTaskView.get(), *m_normalCell, *task, m_normalTaskHeight) : nullptr;
+    GameObject* cell = addCell(m_normalTaskView.get(), *m_normalCell, id, m_normalTaskHeight, "its side task cell");
     if (!cell) continue;
     engine::Ref<TaskView> self(this);
     engine::Ref<GameObject> ref(cell);
-    onClick(cell, [self, ref, id] {
-      if (self) self->showDetail(id, ref.get(), false);
-    });
     onClick(cell->findChild("btnTrade"), [self, ref, id] {
       if (!self) return;
       PlayerData::m_curFocusNormalTaskIdx = id;
@@ -155,16 +159,8 @@ void TaskView::createNormalTaskList() {
 
 void TaskView::createCompleteTaskList() {
   if (!m_completeTaskView || !m_completeCell) return;
-  for (int id : PlayerData::m_curCompleteTask) {
-    const TaskData* task = task_records::task(id, "its completed task cell");
-    GameObject* cell = task ? addCell(m_completeTaskView.get(), *m_completeCell, *task, m_completeTaskHeight) : nullptr;
-    if (!cell) continue;
-    engine::Ref<TaskView> self(this);
-    engine::Ref<GameObject> ref(cell);
-    onClick(cell, [self, ref, id] {
-      if (self) self->showDetail(id, ref.get(), true);
-    });
-  }
+  for (int id : PlayerData::m_curCompleteTask)
+    addCell(m_completeTaskView.get(), *m_completeCell, id, m_completeTaskHeight, "its completed task cell");
 }
 
 void TaskView::changeTrade(GameObject* cell) {

@@ -8,6 +8,7 @@
 // The HUD opens it (GameView::keyTaskView) and hands it m_flushUI in its parameters.
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/fields.hpp"
 #include "engine/core/game_object.hpp"
@@ -77,11 +78,13 @@ class TaskView : public vorn::UI::BaseUI {
   void start() override;
 
  private:
-  // The cells' own heights, the list's fold state and its arrow: unfolding grows the list and
-  // the content by the summed height, folding shrinks both back.
+  // Unfolding a list shows its cells, turns its arrow and grows the list and the content by the
+  // cells' summed height; folding hides them and shrinks both back.
   void foldList(engine::GameObject* list, bool& shown, float height, bool unfold);
-  engine::GameObject* addCell(engine::GameObject* list, const engine::Prefab& cellTemplate,
-                              const vorn::Common::TaskData& task, float& height);
+  // A hidden cell of the task id under a list, which shows its detail when clicked; none (and a
+  // log line naming what is left out) when the table lacks the task.
+  engine::GameObject* addCell(engine::GameObject* list, const engine::Prefab& cellTemplate, int id, float& height,
+                              std::string_view leftOut);
   void bindButtons();
   // Moves a mark into a cell, to a place given from the cell's pivot.
   void placeMark(engine::GameObject* mark, engine::GameObject* cell, engine::Vec2 local);
