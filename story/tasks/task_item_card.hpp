@@ -3,19 +3,13 @@
 // the compact card, a weapon, an armour piece or a blueprint the full card with its recipe, any
 // other item the full card with where it is found.
 #include "framework/common/material_type.hpp"
+#include "screens/hud/item_card/item_des_view.hpp"
 
 namespace task_item_card {
 
-struct Form {
-  bool isShowSmallDes = false;  // the compact card
-  bool isShowHecheng = false;   // the full card with the recipe
-  bool operator==(const Form&) const = default;
-};
+itemDesView::Form formOf(vorn::material_type kind);
 
-Form formOf(vorn::material_type kind);
-
-// Opens the card of item itemId in the form of its kind; the card reads the item id and the
-// form from its parameters ("m_curIdx", "isShowSmallDes", "isShowHecheng").
+// Opens the card of item itemId in the form of its kind.
 void open(int itemId, vorn::material_type kind);
 
 }  // namespace task_item_card

@@ -23,7 +23,6 @@
 #include "framework/core/data_bundle.hpp"
 #include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
-#include "framework/ui/ui_param.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"
@@ -467,36 +466,44 @@ TEST_F(TaskViewTest, LongChineseTextsWrapInTheirCells) {
 }
 
 TEST_F(TaskViewTest, AnItemTargetOpensTheItemCardInTheFormOfItsKind) {
+  using Form = itemDesView::Form;
   struct Case {
     vorn::material_type kind;
-    task_item_card::Form form;
+    Form form;
   };
   const Case cases[] = {
-      {vorn::material_type_teshu, {.isShowSmallDes = true, .isShowHecheng = false}},
-      {vorn::material_type_equip_glove, {.isShowSmallDes = false, .isShowHecheng = true}},
-      {vorn::material_type_wuqi, {.isShowSmallDes = false, .isShowHecheng = true}},
-      {vorn::material_type_tuzhi, {.isShowSmallDes = false, .isShowHecheng = true}},
-      {vorn::material_type_shiwu, {}},
-      {vorn::material_type_base, {}},
-      {vorn::material_type_danyao, {}},
+      {vorn::material_type_teshu, Form::compact}, {vorn::material_type_equip_glove, Form::recipe},
+      {vorn::material_type_wuqi, Form::recipe},   {vorn::material_type_tuzhi, Form::recipe},
+      {vorn::material_type_shiwu, Form::full},    {vorn::material_type_base, Form::full},
+      {vorn::material_type_danyao, Form::full},
   };
   for (const Case& c : cases) EXPECT_EQ(task_item_card::formOf(c.kind), c.form) << "kind " << c.kind;
 
-  goodsTaskFor(kShown, {kWood, kMeat}, {5, 2});
+  // Roast Meat (food, kind 8) opens the full card; the knife (a weapon) the card with its recipe.
+  constexpr int kKnife = 33;
+  goodsTaskFor(kShown, {kWood, kMeat, kKnife}, {5, 2, 1});
   PlayerData::curActivedMainTaskIdx = kShown;
   open();
   ASSERT_TRUE(view);
-  click(view->m_tarSlotPwn->child(1));
-  vorn::UI::BaseUI* card = vorn::UI::UIManager::instance->views().back();
-  ASSERT_EQ(card->m_uiType, vorn::UI::ui_view_dialog_itemDes);
-  ASSERT_TRUE(card->m_paramSession);
-  EXPECT_EQ(card->m_paramSession->GetObjectValue<int>("m_curIdx", -1), kMeat);
-  EXPECT_FALSE(card->m_paramSession->GetObjectValue<bool>("isShowSmallDes", true));
-  EXPECT_FALSE(card->m_paramSession->GetObjectValue<bool>("isShowHecheng", true));
+  struct Opened {
+    size_t cell;
+    int item;
+    bool small, recipe;
+  };
+  for (const Opened& o : {Opened{1, kMeat, false, false}, Opened{2, kKnife, false, true}}) {
+    click(view->m_tarSlotPwn->child(o.cell));
+    auto* card = dynamic_cast<itemDesView*>(vorn::UI::UIManager::instance->views().back());
+    ASSERT_TRUE(card) << "cell " << o.cell;
+    EXPECT_EQ(card->m_curIdx, o.item);
+    EXPECT_EQ(card->isShowSmallDes, o.small);
+    EXPECT_EQ(card->isShowHecheng, o.recipe);
+    frames(2);
+    EXPECT_EQ(shown(card->m_normalDes.get()), !o.small);
+    card->keyExit();
+    frames(2);
+  }
   // A cell without an item opens nothing.
-  vorn::UI::UIManager::DestoryCurActived();
-  frames(2);
-  click(view->m_tarSlotPwn->child(2));
+  click(view->m_tarSlotPwn->child(3));
   EXPECT_EQ(vorn::UI::UIManager::instance->views().back(), view);
 }
 
