@@ -275,7 +275,7 @@ def task_view():
         node("Mask", rect(stretch=(0, 0, 0, 0)), image(color="#0C0A10A0", raycast=True)),
         node("Panel", rect((900, 500)), image("ui/panel", sliced=True, raycast=True), children=[
             label("title", "key_task", 28, (0, 218), 700, GOLD, "MiddleCenter"),
-            node("btn_close", rect((56, 56), (-10, -10), anchor=(1, 1)), image("ui/cinema/close", raycast=True),
+            node("CloseButton", rect((56, 56), (-10, -10), anchor=(1, 1)), image("ui/cinema/close", raycast=True),
                  {"type": "Button"}),
             task_list(),
             node("fade", rect((LIST_WIDTH, 28), (-265, -216)), image("ui/task/fade", sliced=True)),

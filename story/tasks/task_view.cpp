@@ -92,7 +92,7 @@ void TaskView::bindButtons() {
       if (self) (self.get()->*handler)();
     });
   };
-  bind(Find(gameObject(), "btn_close", true), &TaskView::keyExit);
+  bind(Find(gameObject(), "CloseButton", true), &TaskView::keyExit);
   bind(m_detailBg.get(), &TaskView::hideDetail);
   if (m_tradeBtn) bind(m_tradeBtn->gameObject(), &TaskView::keyTradeInDetail);
   for (GameObject* list : {m_normalTaskView.get(), m_completeTaskView.get()}) {
