@@ -119,6 +119,7 @@ void BagView::start() {
   if (m_btnNormal) item_detail::bindButton(m_btnNormal->gameObject(), "", [this] { keyNormal(); });
   if (m_btnTask) item_detail::bindButton(m_btnTask->gameObject(), "", [this] { keyTask(); });
   item_detail::bindButton(repairTip.get(), "", [this] { hideRepairTip(); });
+  item_detail::bindButton(canvas, "Panel/bg/teammate_teach1", [this] { teammateTeach(1); });
   m_normalSlot.clear();
   m_taskSlot.clear();
   keyNormal();

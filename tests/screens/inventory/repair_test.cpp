@@ -32,6 +32,20 @@ class RepairTest : public ItemScreenTest {
   }
   static int durability(const MaterialRef& mb) { return mb->wear()->m_curDurability; }
   void waitForTheBar() { frames(130); }
+  // A rod at 40 of 100, 3 gold a point, stored at home; its repair started with this much gold
+  // and run for half a second.
+  StoreHouse* startRodRepair(int gold) {
+    price(kRod, 100, 3);
+    rod = storeApart(kRod, 1, 40);
+    PlayerData::Gold(gold);
+    StoreHouse* store = openStore();
+    store->keyDetail(rod);
+    store->showResetPancel();
+    store->useResetDj();
+    frames(30);
+    return store;
+  }
+  MaterialRef rod;
 };
 
 TEST_F(RepairTest, TheBagRestoresAHundredPointsForTheWholePriceAndUsesUpAKit) {
@@ -75,7 +89,7 @@ TEST_F(RepairTest, GoldBelowThePriceStartsNoBarAndGoldEqualToItRepairs) {
 
 TEST_F(RepairTest, AtHomeASwordIsRepairedToFullForGoldOnly) {
   price(kRod, 100, 3);
-  MaterialRef rod = storeApart(kRod, 1, 40);
+  rod = storeApart(kRod, 1, 40);
   PlayerData::m_bagData.addMaterial(kRepairKit, 1, nullptr);
   PlayerData::Gold(500);
   StoreHouse* store = openStore();
@@ -91,14 +105,7 @@ TEST_F(RepairTest, AtHomeASwordIsRepairedToFullForGoldOnly) {
 }
 
 TEST_F(RepairTest, PressesDuringTheBarChangeNothingAndTheEndAsksForTheGoldAgain) {
-  price(kRod, 100, 3);
-  MaterialRef rod = storeApart(kRod, 1, 40);
-  PlayerData::Gold(400);
-  StoreHouse* store = openStore();
-  store->keyDetail(rod);
-  store->showResetPancel();
-  store->useResetDj();
-  frames(30);
+  StoreHouse* store = startRodRepair(400);
   store->useResetDj();
   store->selectResetNum(1);
   store->keyExitResetPancel();
@@ -118,15 +125,7 @@ TEST_F(RepairTest, PressesDuringTheBarChangeNothingAndTheEndAsksForTheGoldAgain)
 }
 
 TEST_F(RepairTest, AScreenClosedDuringTheBarRepairsNothing) {
-  price(kRod, 100, 3);
-  MaterialRef rod = storeApart(kRod, 1, 40);
-  PlayerData::Gold(400);
-  StoreHouse* store = openStore();
-  store->keyDetail(rod);
-  store->showResetPancel();
-  store->useResetDj();
-  frames(30);
-  store->keyExit();
+  startRodRepair(400)->keyExit();
   waitForTheBar();
   EXPECT_EQ(durability(rod), 40);
   EXPECT_EQ(PlayerData::Gold(), 400);
