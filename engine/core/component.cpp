@@ -17,8 +17,14 @@ struct Component::Handlers {
   }
 };
 
-Component::Component() = default;
-Component::~Component() = default;
+namespace {
+size_t g_liveComponents = 0;
+}  // namespace
+
+Component::Component() { ++g_liveComponents; }
+Component::~Component() { --g_liveComponents; }
+
+size_t Component::liveCount() { return g_liveComponents; }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }

@@ -40,6 +40,9 @@ class Component : public Object {
   Component();
   ~Component() override;
 
+  // Components alive now, awake or not yet (a long run watches it for leaks).
+  static size_t liveCount();
+
   GameObject* gameObject() const { return gameObject_; }
   Transform& transform() const;
   Scene& scene() const;

@@ -5,14 +5,22 @@
 #include "engine/core/scene.hpp"
 
 namespace engine {
+namespace {
+size_t g_liveObjects = 0;
+}  // namespace
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(this) {
+  ++g_liveObjects;
+}
 
 // Children go first so that a child never outlives the parent pointer it holds.
 GameObject::~GameObject() {
   children_.clear();
   components_.clear();
+  --g_liveObjects;
 }
+
+size_t GameObject::liveCount() { return g_liveObjects; }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;

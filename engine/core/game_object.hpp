@@ -23,6 +23,9 @@ class GameObject : public Object {
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
 
+  // Objects alive now, in a scene or built apart from one (a long run watches it for leaks).
+  static size_t liveCount();
+
   Scene& scene() const { return *scene_; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }

@@ -309,6 +309,12 @@ size_t Scene::routineCount() const {
   return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->stopped; }));
 }
 
+size_t Scene::invokeCount() const {
+  return static_cast<size_t>(std::count_if(invokes_.begin(), invokes_.end(), [](auto& e) { return !e.cancelled; }));
+}
+
+size_t Scene::delayedDestroyCount() const { return delayedDestroys_.size(); }
+
 void Scene::runInvokesAndRoutines() {
   // Delayed destroys.
   if (!delayedDestroys_.empty()) {

@@ -77,6 +77,9 @@ class Scene {
 
   size_t liveComponentCount() const { return live_.size() - freeLiveSlots_; }
   size_t routineCount() const;
+  // Invokes waiting for their time (repeating ones included), and objects waiting for a delayed destroy.
+  size_t invokeCount() const;
+  size_t delayedDestroyCount() const;
 
  private:
   friend class Component;

@@ -123,6 +123,12 @@ bool TimeUnit::hasTimeCount(const TimeCounterRef& tc) const {
 
 void TimeUnit::removeTimeCount(const TimeCounterRef& tc) { m_timeCountEventRemovedPool.push_back(tc); }
 
+size_t TimeUnit::listenerCount() const {
+  size_t count = m_preHourEvents.size() + m_timeStartEvent.size();
+  for (const auto& [time, listeners] : m_perDayEvents) count += listeners.size();
+  return count;
+}
+
 int TimeUnit::getHour() { return secondOfDay() / 3600; }
 
 std::string TimeUnit::getShowTime() { return clockText(getHour(), minuteOfHour()); }

@@ -87,6 +87,8 @@ class TimeUnit : public vorn::Singleton<TimeUnit> {
   static void setGameTime(int allTime);
 
   size_t timeCountSize() const { return m_timeCountEvents.size(); }
+  // Hourly, time-of-day and time-start listeners together.
+  size_t listenerCount() const;
 
  protected:
   void awake() override;

@@ -28,6 +28,12 @@ bool BroadcastCenter::registerBroadcast(const std::string& key) {
 
 bool BroadcastCenter::isRegistered(std::string_view key) { return s_Instance().handler(key) != nullptr; }
 
+size_t BroadcastCenter::listenerCount() {
+  size_t count = 0;
+  for (const auto& [name, h] : s_Instance().m_callbacks) count += h->size();
+  return count;
+}
+
 void BroadcastCenter::removeBroadCast(const std::string& key) {
   auto& self = s_Instance();
   auto it = self.m_callbacks.find(key);

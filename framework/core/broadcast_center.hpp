@@ -30,6 +30,8 @@ class BroadcastCenter {
   static void BoradCast(const std::string& key, DataBundle* bundle);
 
   static bool isRegistered(std::string_view key);
+  // Listeners of every name together (a long run watches it for listeners left behind).
+  static size_t listenerCount();
 
  private:
   BroadcastHandler* handler(std::string_view key);
