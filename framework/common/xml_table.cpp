@@ -1,10 +1,36 @@
 #include "framework/common/xml_table.hpp"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 
 #include "framework/common/culture.hpp"
 
 namespace vorn::Common {
+
+// The opaque handles of the header are the library's own node and attribute records: a handle is
+// the record's address, cast back here, where the library is known.
+namespace {
+
+pugi::xml_node nodeOf(const XmlNode* node) {
+  return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(const_cast<XmlNode*>(node)));
+}
+
+const XmlNode* handleOf(pugi::xml_node node) { return reinterpret_cast<const XmlNode*>(node.internal_object()); }
+
+pugi::xml_attribute attributeOf(const XmlAttribute* attribute) {
+  return pugi::xml_attribute(reinterpret_cast<pugi::xml_attribute_struct*>(const_cast<XmlAttribute*>(attribute)));
+}
+
+const XmlAttribute* handleOf(pugi::xml_attribute attribute) {
+  return reinterpret_cast<const XmlAttribute*>(attribute.internal_object());
+}
+
+}  // namespace
+
+struct XmlTable::Document {
+  pugi::xml_document doc;
+};
 
 std::vector<std::string> textPieces(std::string_view text, char separator) {
   std::vector<std::string> out;
@@ -13,13 +39,22 @@ std::vector<std::string> textPieces(std::string_view text, char separator) {
   return out;
 }
 
-XmlElement::XmlElement(pugi::xml_node node, const std::string& file, const XmlElement* parent, int index)
+XmlElement::XmlElement(const XmlNode* node, const std::string& file, const XmlElement* parent, int index)
     : m_node(node), m_file(file), m_parent(parent), m_index(index) {}
 
 const char* XmlElement::find(const char* attribute) const {
   // One call into the library per look-up: a parsed attribute always has a value (perhaps
   // empty), so as_string(nullptr) is null exactly when the attribute is missing.
-  return m_node.attribute(attribute, m_hint).as_string(nullptr);
+  pugi::xml_attribute hint = attributeOf(m_hint);
+  const char* value = nodeOf(m_node).attribute(attribute, hint).as_string(nullptr);
+  m_hint = handleOf(hint);
+  return value;
+}
+
+const XmlNode* XmlElement::firstChild(const char* name) const { return handleOf(nodeOf(m_node).child(name)); }
+
+const XmlNode* XmlElement::nextSibling(const XmlNode* node, const char* name) {
+  return handleOf(nodeOf(node).next_sibling(name));
 }
 
 const char* XmlElement::required(const char* attribute) const {
@@ -106,24 +141,25 @@ std::vector<std::string> XmlElement::textList(const char* attribute, char separa
 }
 
 XmlElement XmlElement::child(const char* name) const {
-  pugi::xml_node n = m_node.child(name);
+  const XmlNode* n = firstChild(name);
   if (!n) fail(nullptr, std::string("missing element \"") + name + "\"");
   return XmlElement(n, m_file, this, 0);
 }
 
 size_t XmlElement::childCount(const char* name) const {
   size_t count = 0;
-  for (pugi::xml_node n = m_node.child(name); n; n = n.next_sibling(name)) ++count;
+  for (const XmlNode* n = firstChild(name); n; n = nextSibling(n, name)) ++count;
   return count;
 }
 
 std::string XmlElement::path() const {
+  const pugi::xml_node node = nodeOf(m_node);
   std::string out = m_parent ? m_parent->path() + "/" : "";
-  out += m_node.name();
+  out += node.name();
   if (m_parent) out += "[" + std::to_string(m_index) + "]";
   // The record's own key makes the place easy to find in the file.
   for (const char* key : {"ID", "id", "name"}) {
-    if (pugi::xml_attribute a = m_node.attribute(key)) {
+    if (pugi::xml_attribute a = node.attribute(key)) {
       out += std::string(" ") + key + "=" + a.value();
       break;
     }
@@ -135,8 +171,9 @@ void XmlElement::fail(const char* attribute, std::string message) const {
   throw DataLoadError(DataError{m_file, path(), attribute ? attribute : "", std::move(message)});
 }
 
-XmlTable::XmlTable(std::string text, std::string file) : m_text(std::move(text)), m_file(std::move(file)) {
-  pugi::xml_parse_result r = m_doc.load_buffer_inplace(m_text.data(), m_text.size(), pugi::parse_default, pugi::encoding_utf8);
+XmlTable::XmlTable(std::string text, std::string file)
+    : m_text(std::move(text)), m_doc(std::make_unique<Document>()), m_file(std::move(file)) {
+  pugi::xml_parse_result r = m_doc->doc.load_buffer_inplace(m_text.data(), m_text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!r) {
     auto offset = static_cast<size_t>(std::max<std::ptrdiff_t>(r.offset, 0));
     // Parsing in place keeps the line breaks before the fault where they were.
@@ -146,10 +183,12 @@ XmlTable::XmlTable(std::string text, std::string file) : m_text(std::move(text))
   }
 }
 
+XmlTable::~XmlTable() = default;
+
 XmlElement XmlTable::root(const char* name) const {
-  pugi::xml_node n = m_doc.child(name);
+  pugi::xml_node n = m_doc->doc.child(name);
   if (!n) fail(std::string("missing root element \"") + name + "\"");
-  return XmlElement(n, m_file, nullptr, 0);
+  return XmlElement(handleOf(n), m_file, nullptr, 0);
 }
 
 void XmlTable::fail(std::string message) const { throw DataLoadError(DataError{m_file, "", "", std::move(message)}); }

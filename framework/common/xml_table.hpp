@@ -1,8 +1,8 @@
 #pragma once
 // Reading one XML data table by its reader's rules: required attributes, "en-US" numbers and
 // lists. Every fault throws a DataLoadError that names the file, the element and the attribute.
-#include <pugixml.hpp>
-
+// The XML library stays inside xml_table.cpp: here its nodes are opaque.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,11 +38,13 @@ inline size_t pieceCount(std::string_view text, char separator) {
 // The pieces as strings (empty ones kept).
 std::vector<std::string> textPieces(std::string_view text, char separator);
 
+// An element and an attribute of a parsed document, known only to xml_table.cpp.
+struct XmlNode;
+struct XmlAttribute;
+
 class XmlElement {
  public:
-  XmlElement(pugi::xml_node node, const std::string& file, const XmlElement* parent, int index);
-
-  pugi::xml_node node() const { return m_node; }
+  XmlElement(const XmlNode* node, const std::string& file, const XmlElement* parent, int index);
 
   std::string_view text(const char* attribute) const;
   // nullopt when the attribute is absent.
@@ -84,7 +86,7 @@ class XmlElement {
   template <class Fn>
   void forEachChild(const char* name, Fn&& fn) const {
     int index = 0;
-    for (pugi::xml_node n = m_node.child(name); n; n = n.next_sibling(name)) fn(XmlElement(n, m_file, this, index++));
+    for (const XmlNode* n = firstChild(name); n; n = nextSibling(n, name)) fn(XmlElement(n, m_file, this, index++));
   }
 
   [[noreturn]] void fail(const char* attribute, std::string message) const;
@@ -100,9 +102,12 @@ class XmlElement {
   int wholeInteger(const char* attribute, const char* value) const;
   [[noreturn]] void notInteger(const char* attribute, std::string_view text) const;
   [[noreturn]] void outOfRange(const char* attribute, int value, int lowest, int highest) const;
+  // The first child element of that name, and the next sibling of that name; null when none.
+  const XmlNode* firstChild(const char* name) const;
+  static const XmlNode* nextSibling(const XmlNode* node, const char* name);
 
-  pugi::xml_node m_node;
-  mutable pugi::xml_attribute m_hint;
+  const XmlNode* m_node;
+  mutable const XmlAttribute* m_hint = nullptr;
   const std::string& m_file;
   const XmlElement* m_parent;
   int m_index;
@@ -112,13 +117,17 @@ class XmlElement {
 class XmlTable {
  public:
   XmlTable(std::string text, std::string file);
+  ~XmlTable();
+  XmlTable(const XmlTable&) = delete;
+  XmlTable& operator=(const XmlTable&) = delete;
   XmlElement root(const char* name) const;
   [[noreturn]] void fail(std::string message) const;
   const std::string& file() const { return m_file; }
 
  private:
+  struct Document;
   std::string m_text;  // the document's strings point into it
-  pugi::xml_document m_doc;
+  std::unique_ptr<Document> m_doc;
   std::string m_file;
 };
 
