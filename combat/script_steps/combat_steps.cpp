@@ -6,7 +6,8 @@
 //   strike SECONDS [ANGLE]               the attack stick touched, pulled towards ANGLE (degrees,
 //                                        default -90), held SECONDS and let go: a charge, a strike
 //   fight NamePath REACH SECONDS         approach the monster within REACH, charge fully, strike;
-//                                        again until it is dead (a failure after SECONDS)
+//                                        again until it is dead (a failure after SECONDS); done
+//                                        at once when it is dead already
 //   expect-monster NamePath alive|hurt|dead   whether the monster lives (hurt: below its
 //                                        maximum HP, which the bar over its head shows)
 //   wait-for-hurt SECONDS                play on until something hurts the player (a failure after
@@ -180,8 +181,11 @@ void fight(Context& ctx) {
   const auto words = ctx.words();
   if (words.size() != 3) return ctx.fail("usage: fight NamePath REACH SECONDS");
   auto v = ctx.numbers(1, 2);
-  Monster* m = v.empty() ? nullptr : monsterOf(ctx, fieldObject(ctx, words[0]));
-  if (!m) return;
+  // A companion may have finished it already: a dead monster leaves the field, the fight is over.
+  engine::GameObject* body = v.empty() ? nullptr : engine::Scene::current().findPath(words[0]);
+  if (!v.empty() && !body) return ctx.fail("no object '" + words[0] + "'");
+  Monster* m = monsterOf(ctx, body);
+  if (!m || dead(m)) return;
   engine::Ref<Monster> monster = m;
   PlayerLogic* player = GameControl::s_Instance()->m_playerControl.get();
   const double limit = v[1];

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""The report of the long run (scripts/soak.sh): reads the figures the game logged at 06:00 of
+every day ("figures day-N ..."), the day's error lines and `savefile dump` of the copy of the save
+each day kept, writes the per-day table (CSV) and the plot (PNG), prints both and every finding,
+and exits 1 when a check fails:
+
+- the run ended well and played every day;
+- resident memory: after day 1 it grows by no more than 5 % over the rest of the run;
+- live game objects, components, tweens, timers, routines, broadcast and clock listeners: each
+  back to its day-1 value, within a small margin; open files exactly as on day 1;
+- processor time of a day: the last within 10 % of the second (the first visits every map once);
+- no error line but those the scenario expects (tests/soak/expected_errors.txt), and no finding
+  of the sanitizers;
+- the saves: the day counter one further each day; nothing the player owns (goods in the
+  storehouse and the bag, loaded shots, task goods, companions) goes, except what the scenario
+  spends, at most as much as tests/soak/spending.json allows a day.
+"""
+import argparse
+import csv
+import json
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from soak_plot import draw_plot  # noqa: E402
+
+FIGURES = re.compile(r"^figures day-(\d+) (.*)$")
+COUNTS = ["objects", "components", "tweens", "timers", "routines", "listeners", "clock_listeners"]
+# What the sanitizers print when they find something (the run stops at the first).
+SANITIZER = re.compile(r"^==\d+==ERROR|^SUMMARY: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:")
+MEMORY_GROWTH = 0.05
+CPU_DRIFT = 0.10
+
+
+def count_margin(first):
+    """How far a count may stray from its day-1 value: a few objects come and go with what
+    happens to be on screen at 06:00 (a damage number, a bubble), not with the days."""
+    return max(3, round(first * 0.01))
+
+
+def read_log(path):
+    """The figures of each day, and the error lines of each day (those before day 0's figures
+    count for day 0)."""
+    days, errors, current = {}, {}, 0
+    with open(path, encoding="utf-8", errors="replace") as log:
+        for raw in log:
+            line = raw.rstrip("\n")
+            found = FIGURES.match(line)
+            if found:
+                day = int(found.group(1))
+                days[day] = {k: float(v) for k, v in (p.split("=", 1) for p in found.group(2).split())}
+                current = day + 1
+            elif line.startswith("error:") or SANITIZER.search(line):
+                errors.setdefault(current, []).append(line)
+    return days, errors
+
+
+def read_patterns(path):
+    with open(path, encoding="utf-8") as f:
+        return [re.compile(p.rstrip("\n")) for p in f if p.strip() and not p.startswith("#")]
+
+
+def dump(savefile, path):
+    done = subprocess.run([savefile, "dump", path], capture_output=True, text=True)
+    if done.returncode != 0:
+        return None
+    return json.loads(done.stdout)
+
+
+def owned(save):
+    """Everything the player owns, by item id: stored and carried stacks, task goods and the
+    shots loaded in the weapon slots."""
+    goods = {}
+    for key in ("m_allMaterials", "m_normalGoods", "m_taskGoods"):
+        for stack in save.get(key) or []:
+            goods[stack["m_matIdx"]] = goods.get(stack["m_matIdx"], 0) + stack["m_num"]
+    for bullet, num in zip(save.get("m_curUsedBullet") or [], save.get("m_curUsedBulletNum") or []):
+        if bullet >= 0:
+            goods[bullet] = goods.get(bullet, 0) + num
+    return goods
+
+
+def check_saves(saves, spending, findings):
+    """Day by day: the counter one on, and no goods lost beyond the scenario's spending."""
+    allowed = {int(k): v for k, v in spending["items"].items()}
+    for day in range(1, len(saves)):
+        before, after = saves[day - 1], saves[day]
+        if after["surviverDay"] != before["surviverDay"] + 1:
+            findings.append("day %d: the save's day counter went from %d to %d" %
+                            (day, before["surviverDay"], after["surviverDay"]))
+        if after["m_gold"] < before["m_gold"] - spending["gold"]:
+            findings.append("day %d: gold fell from %d to %d, more than the day spends (%d)" %
+                            (day, before["m_gold"], after["m_gold"], spending["gold"]))
+        had, has = owned(before), owned(after)
+        for item, count in sorted(had.items()):
+            lost = count - has.get(item, 0)
+            if lost > allowed.get(item, 0):
+                findings.append("day %d: item %d went from %d to %d" % (day, item, count, has.get(item, 0)))
+        gone = set(before.get("m_teammates") or []) - set(after.get("m_teammates") or [])
+        if gone:
+            findings.append("day %d: companions gone from the save: %s" % (day, ", ".join(sorted(gone))))
+
+
+def check_figures(days, count, findings):
+    first = days[1]
+    rss_limit = first["rss_kb"] * (1 + MEMORY_GROWTH)
+    for day in range(2, count + 1):
+        f = days[day]
+        if f["rss_kb"] > rss_limit:
+            findings.append("day %d: resident memory %d KB, more than 5 %% over day 1's %d KB" %
+                            (day, f["rss_kb"], first["rss_kb"]))
+        for name in COUNTS:
+            if abs(f[name] - first[name]) > count_margin(first[name]):
+                findings.append("day %d: %s %d, day 1 had %d" % (day, name, f[name], first[name]))
+        if f["fds"] != first["fds"]:
+            findings.append("day %d: %d open files, day 1 had %d" % (day, f["fds"], first["fds"]))
+    if count >= 3:
+        second, last = days[2]["cpu_day"], days[count]["cpu_day"]
+        if abs(last - second) > CPU_DRIFT * second:
+            findings.append("day %d took %.2f s of processor time, day 2 %.2f s: more than 10 %% apart" %
+                            (count, last, second))
+
+
+def write_csv(path, days, count, saves):
+    columns = ["day", "frames", "rss_kb", "cpu_s", "fds"] + COUNTS + ["errors", "surviver_day", "gold", "owned_items"]
+    with open(path, "w", newline="") as f:
+        out = csv.writer(f)
+        out.writerow(columns)
+        for day in range(0, count + 1):
+            d, save = days[day], saves[day] if day < len(saves) else None
+            out.writerow([day, int(d["frames"]), int(d["rss_kb"]), "%.3f" % d["cpu_day"], int(d["fds"])] +
+                         [int(d[name]) for name in COUNTS] +
+                         [d["errors"], save["surviverDay"] if save else "", save["m_gold"] if save else "",
+                          sum(owned(save).values()) if save else ""])
+    return columns
+
+
+def print_table(path):
+    with open(path) as f:
+        rows = list(csv.reader(f))
+    widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
+    for r in rows:
+        print("  " + "  ".join(v.rjust(w) for v, w in zip(r, widths)))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--log", required=True)
+    ap.add_argument("--data", required=True)
+    ap.add_argument("--savefile", required=True)
+    ap.add_argument("--days", type=int, required=True)
+    ap.add_argument("--status", type=int, required=True)
+    ap.add_argument("--wall-ms", type=int, default=0)
+    ap.add_argument("--sanitized", type=int, default=0)
+    ap.add_argument("--expected", required=True)
+    ap.add_argument("--spending", required=True)
+    ap.add_argument("--csv", required=True)
+    ap.add_argument("--plot", required=True)
+    a = ap.parse_args()
+
+    findings = []
+    days, errors = read_log(a.log)
+    if a.status != 0:
+        findings.append("the game program ended with status %d (see %s)" % (a.status, a.log))
+    played = 0
+    while played + 1 in days:
+        played += 1
+    if 0 not in days or played < a.days:
+        findings.append("only %d of %d days were played" % (played, a.days))
+
+    expected = read_patterns(a.expected)
+    for day in sorted(errors):
+        for line in errors[day]:
+            if SANITIZER.search(line) or not any(p.search(line) for p in expected):
+                findings.append("day %d logged: %s" % (day, line))
+
+    saves = []
+    for day in range(0, played + 1):
+        save = dump(a.savefile, os.path.join(a.data, "soak", "day-%d.assets" % day))
+        if save is None:
+            findings.append("day %d: the save's copy could not be dumped" % day)
+            break
+        saves.append(save)
+    with open(a.spending) as f:
+        check_saves(saves, json.load(f), findings)
+
+    previous = 0.0
+    for day in range(0, played + 1 if 0 in days else 0):
+        days[day]["cpu_day"] = days[day]["cpu_s"] - previous
+        days[day]["errors"] = len(errors.get(day, []))
+        previous = days[day]["cpu_s"]
+    if 0 in days and played >= 1:
+        check_figures(days, played, findings)
+        write_csv(a.csv, days, played, saves)
+        draw_plot(a.plot, [(d, days[d]["rss_kb"] / 1024, days[d]["cpu_day"]) for d in range(1, played + 1)],
+                  "%s%d game days" % ("sanitizers, " if a.sanitized else "", played))
+        print("== the days (%s)" % a.csv)
+        print_table(a.csv)
+        print("   plot: %s" % a.plot)
+
+    last = days.get(played, {})
+    print("== %d game days, %d frames, %.1f s of processor time, %.1f s of wall time" %
+          (played, last.get("frames", 0), last.get("cpu_s", 0), a.wall_ms / 1000))
+    if findings:
+        print("== findings")
+        for f in findings:
+            print("   " + f)
+        return 1
+    print("== nothing found")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
