@@ -27,28 +27,42 @@ std::shared_ptr<AudioClip> NullMixer::fromSamples(std::vector<int16_t> samples, 
 
 VoiceId NullMixer::start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
   if (!clip) return 0;
+  if (!loop) makeRoomForOneShot();
   VoiceId id = nextId_++;
   playing_.push_back({id, clip->name(), loop});
-  events_.push_back({MixerEvent::Kind::Start, id, clip->name(), volume, loop});
+  record({MixerEvent::Kind::Start, id, clip->name(), volume, loop});
   return id;
+}
+
+void NullMixer::makeRoomForOneShot() {
+  const auto oneShots = std::count_if(playing_.begin(), playing_.end(), [](const Voice& v) { return !v.loop; });
+  if (static_cast<size_t>(oneShots) < kVoices) return;
+  playing_.erase(std::find_if(playing_.begin(), playing_.end(), [](const Voice& v) { return !v.loop; }));
+}
+
+void NullMixer::record(MixerEvent event) {
+  // Dropped half a record at a time, so that keeping the record bounded costs little per request.
+  if (events_.size() >= 2 * kRecordedEvents)
+    events_.erase(events_.begin(), events_.end() - static_cast<std::ptrdiff_t>(kRecordedEvents));
+  events_.push_back(std::move(event));
 }
 
 void NullMixer::stop(VoiceId voice) {
   if (!find(voice)) return;
-  events_.push_back({MixerEvent::Kind::Stop, voice, clipOf(voice)});
+  record({MixerEvent::Kind::Stop, voice, clipOf(voice)});
   std::erase_if(playing_, [voice](const Voice& v) { return v.id == voice; });
 }
 
 void NullMixer::setVolume(VoiceId voice, float volume) {
   if (!find(voice)) return;
-  events_.push_back({MixerEvent::Kind::Volume, voice, clipOf(voice), volume});
+  record({MixerEvent::Kind::Volume, voice, clipOf(voice), volume});
 }
 
 void NullMixer::setLooping(VoiceId voice, bool loop) {
   auto it = std::find_if(playing_.begin(), playing_.end(), [voice](const Voice& v) { return v.id == voice; });
   if (it == playing_.end()) return;
   it->loop = loop;
-  events_.push_back({MixerEvent::Kind::Looping, voice, it->clip, 0, loop});
+  record({MixerEvent::Kind::Looping, voice, it->clip, 0, loop});
 }
 
 bool NullMixer::isPlaying(VoiceId voice) const { return find(voice) != nullptr; }

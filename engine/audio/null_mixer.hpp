@@ -1,6 +1,9 @@
 #pragma once
-// The mixer of headless runs and tests: it makes no sound and keeps a record of every request,
-// so a test can ask what was played, how loud, and what was stopped.
+// The mixer of headless runs and tests: it makes no sound and keeps a record of the requests,
+// so a test can ask what was played, how loud, and what was stopped. Like a sound card it has a
+// fixed number of voices and a game played headless for days must not pile up what it asked
+// for: past kVoices one-shots the oldest one ends (on a device its clip would long have ended),
+// and only the latest kRecordedEvents requests are remembered.
 #include <vector>
 
 #include "engine/audio/mixer_backend.hpp"
@@ -18,6 +21,9 @@ struct MixerEvent {
 
 class NullMixer : public MixerBackend {
  public:
+  static constexpr size_t kVoices = 32;
+  static constexpr size_t kRecordedEvents = 4096;
+
   // Makes a fresh recording mixer the one every player uses, and returns it.
   static NullMixer& install();
 
@@ -29,12 +35,14 @@ class NullMixer : public MixerBackend {
   void stop(VoiceId voice) override;
   void setVolume(VoiceId voice, float volume) override;
   void setLooping(VoiceId voice, bool loop) override;
-  // Looping voices play until stopped; other voices until finishOneShots().
+  // Looping voices play until stopped; other voices until finishOneShots(), or until kVoices
+  // later one-shots have started.
   bool isPlaying(VoiceId voice) const override;
 
   // Lets every voice that does not loop come to its end.
   void finishOneShots();
 
+  // The latest requests, oldest first: at least the last kRecordedEvents of them.
   const std::vector<MixerEvent>& events() const { return events_; }
   // The Start events only, in order.
   std::vector<MixerEvent> starts() const;
@@ -51,6 +59,9 @@ class NullMixer : public MixerBackend {
   };
   const Voice* find(VoiceId id) const;
   std::string clipOf(VoiceId id) const;
+  void record(MixerEvent event);
+  // Ends the oldest one-shot when every voice is taken by one.
+  void makeRoomForOneShot();
 
   std::vector<MixerEvent> events_;
   std::vector<Voice> playing_;
