@@ -1,25 +1,19 @@
 // The steps every script can use: time passing, keys and the log.
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
+#include "engine/script/log_history.hpp"
 #include "engine/script/script.hpp"
 
 namespace engine::script {
 namespace {
 
-// Every line logged since the program started, for expect-log.
-struct LogHistory {
-  std::vector<std::string> lines;
-  LogHistory() {
-    log::addSink([this](LogLevel, std::string_view m) { lines.emplace_back(m); });
-  }
-};
-
+// The lines logged since the program started (the latest of them), for expect-log.
 LogHistory& history() {
   static LogHistory h;
+  static const int sink = log::addSink([](LogLevel, std::string_view m) { h.add(m); });
+  (void)sink;
   return h;
 }
 
@@ -49,11 +43,8 @@ ENGINE_SCRIPT_STEP("frames", "COUNT", [](Context& ctx) {
 ENGINE_SCRIPT_STEP("key", "NAME", engine::script::pressAndRelease)
 ENGINE_SCRIPT_STEP("echo", "TEXT", [](Context& ctx) { engine::log::info(ctx.argument()); })
 ENGINE_SCRIPT_STEP("expect-log", "TEXT", [](Context& ctx) {
-  for (auto& line : engine::script::history().lines)
-    if (line.find(ctx.argument()) != std::string::npos) return;
-  ctx.fail("nothing logged contains '" + ctx.argument() + "'");
+  if (!engine::script::history().find(ctx.argument())) ctx.fail("nothing logged contains '" + ctx.argument() + "'");
 })
 ENGINE_SCRIPT_STEP("expect-no-log", "TEXT", [](Context& ctx) {
-  for (auto& line : engine::script::history().lines)
-    if (line.find(ctx.argument()) != std::string::npos) return ctx.fail("logged: " + line);
+  if (const std::string* line = engine::script::history().find(ctx.argument())) ctx.fail("logged: " + *line);
 })
