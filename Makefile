@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz soak clean
 
 all: build
 
@@ -30,3 +30,7 @@ clean:
 
 fuzz: configure
 	@JOBS=$(JOBS) bash scripts/fuzz.sh $(BUILD)
+
+# SOAK_DAYS game days (default 7) under the sanitizers, in a build of their own (BUILD/soak).
+soak: deps
+	@JOBS=$(JOBS) bash scripts/soak.sh $(BUILD) -- $(CMAKE_FLAGS)

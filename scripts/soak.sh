@@ -6,12 +6,12 @@
 # found. `make soak` builds the program under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer first; `make test` runs one day of it on the plain build.
 #
-# Usage: scripts/soak.sh BUILD_DIR                       (sanitizer build in BUILD_DIR/soak)
+# Usage: scripts/soak.sh BUILD_DIR [-- CMAKE_OPTION...]   (sanitizer build in BUILD_DIR/soak;
+#                                                         the options: a compiler launcher, say)
 #        scripts/soak.sh --game GAME --savefile TOOL --out DIR   (programs already built)
 #   SOAK_DAYS  game days to play (default 7)
 #   SOAK_DT    the length of a frame in seconds (default 1/60; a game day is 86400 frames at 1/60)
 #   JOBS       compile jobs of the sanitizer build (default 4)
-#   CMAKE_FLAGS  more options for its configuration (a compiler launcher, say)
 #
 # The output folder (BUILD_DIR/soak/run unless --out) holds the log, the data folder of the run,
 # soak.csv and soak.png. Exits non-zero when the run fails or a check does.
@@ -20,12 +20,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 days=${SOAK_DAYS:-7}
 dt=${SOAK_DT:-0.016666667}
 game="" savefile="" out="" build=""
+cmake_options=()
 
 while [ $# -gt 0 ]; do
   case "$1" in
     --game) game=$2; shift 2 ;;
     --savefile) savefile=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
+    --) shift; cmake_options=("$@"); break ;;
     *) build=$1; shift ;;
   esac
 done
@@ -37,10 +39,10 @@ if [ -z "$game" ]; then
   soak_build="$build/soak"
   sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   echo "== building the game under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer in $soak_build"
-  # shellcheck disable=SC2086  # CMAKE_FLAGS is a list of options
-  cmake -S "$root" -B "$soak_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  # The build's own options come last: line numbers in the sanitizers' reports need -g1.
+  cmake -S "$root" -B "$soak_build" -G Ninja "${cmake_options[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" "-DCMAKE_CXX_FLAGS=$sanitizers" \
-    "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" ${CMAKE_FLAGS:-} >/dev/null || exit 1
+    "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" >/dev/null || exit 1
   cmake --build "$soak_build" -j "${JOBS:-4}" --target game savefile || exit 1
   game="$soak_build/app/game"
   savefile="$soak_build/tools/savefile/savefile"
