@@ -215,7 +215,9 @@ def action_buttons():
              active=False),
         node("btn_changeMap", [rect((-262, 286), (70, 70), BOTTOM_RIGHT), image("ui/common/battle/battle_bg_28"), button()],
              [node("label", [rect((0, -44), (120, 20)), text("Leave", 14)])], active=False),
-        node("teach_changeMap", [rect((-262, 376), (70, 70), BOTTOM_RIGHT)]),
+        # The change-map lesson's second pointer: over the entrance switch's button of the map
+        # the entrance leads to (the switch opens in the middle of the screen).
+        node("teach_changeMap", [rect((-100, 0), (180, 56))]),
         node("btn_controlBg", [rect((-372, 176), (96, 96), BOTTOM_RIGHT), image("ui/hud/button_glow"), button()],
              active=False),
         node("btn_control", [rect((-372, 176), (72, 72), BOTTOM_RIGHT), image("ui/hud/icon_workbench"), button()],
@@ -508,7 +510,10 @@ def teach_panel():
         node("bg", [rect(size=(300, 70)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
              [node("Text", [rect(size=(276, 56)), text("", 19, INK)])]),
     ])
+    # The overlay's own button is the mask: a lesson that advances by a tap anywhere (the HP
+    # lesson) listens to it; it never tints the mask.
     return node("teachPanel", [rect(stretch=True), {"type": "GuideHighlightMask", "color": "#000000A6"},
+                               {"type": "Button", "transition": "None"},
                                {"type": "GuidView", "mArrow": "arrow", "mDescrib": "txtPanel/bg/Text",
                                 "mTxtPanel": "txtPanel", "mClip": "clip"}], [
         node("clip", [rect(size=(10, 10))]),

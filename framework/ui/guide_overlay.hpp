@@ -29,4 +29,7 @@ class GuideOverlay {
   virtual void setTextPanelPos(engine::Vec2 pos) = 0;
   virtual void setMaskColor(engine::Color c) = 0;
   virtual void setArrowAnimation(const std::string& anima) = 0;
+  // The arrow and the hint panel, which some lessons hide, show or move themselves.
+  virtual engine::GameObject* arrow() const = 0;
+  virtual engine::GameObject* textPanel() const = 0;
 };
