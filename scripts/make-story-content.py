@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the story's chapters into the tables the game reads, from their readable sources
-(assets-src/story/chapter*.json, texts in English and Chinese side by side):
+(assets-src/story/chapter*.json, texts in English and Chinese side by side; chapter0 is the
+prologue, which keeps the game's first task and cinema ids):
 
     assets-src/tasks.json                        the chapter's tasks (ids 100-199), and the fields
                                                  of earlier tasks that lead into it ("patch")
@@ -35,11 +36,17 @@ def fail(message):
     sys.exit("make-story-content: " + message)
 
 
-def task_record(t):
+def own_ids(chapter, kind, default):
+    """The ids a chapter may write: the story's ranges, or the ids the chapter names as its own
+    (the prologue keeps the first tasks and cinemas of the game)."""
+    return chapter.get("ids", {}).get(kind, default)
+
+
+def task_record(t, ids=STORY_IDS):
     if t["type"] not in TYPES:
         fail("task %d: no task kind %r" % (t["id"], t["type"]))
-    if t["id"] not in STORY_IDS:
-        fail("task %d is outside the story's ids 100-199" % t["id"])
+    if t["id"] not in ids:
+        fail("task %d is outside the chapter's ids" % t["id"])
     data = None
     if "goods" in t:
         data = {"m_materialIdx": [g[0] for g in t["goods"]], "m_materialNum": [g[1] for g in t["goods"]]}
@@ -63,7 +70,7 @@ def write_tasks(chapters):
     patch = {}
     for c in chapters:
         for t in c["tasks"]:
-            mine[t["id"]] = task_record(t)
+            mine[t["id"]] = task_record(t, own_ids(c, "tasks", STORY_IDS))
         patch.update({int(k): v for k, v in c.get("patch", {}).items()})
     kept = [t for t in table["tasks"] if t["m_Id"] not in mine]
     for t in kept:
@@ -118,8 +125,8 @@ def cinema_rows(chapters, lang):
     rows = []
     for c in chapters:
         for cin in c["cinemas"]:
-            if cin["id"] not in CINEMA_IDS:
-                fail("cinema %d is outside the story's ids 200-299" % cin["id"])
+            if cin["id"] not in own_ids(c, "cinemas", CINEMA_IDS):
+                fail("cinema %d is outside the chapter's ids" % cin["id"])
             frames = cin["frames"]
             rows.append("<Cinema %s>" % attrs([("id", cin["id"]), ("startFrame", cin.get("start", 0)),
                                                 ("peopleNum", cin.get("people", 2)),
