@@ -316,8 +316,10 @@ def alerts():
                                                                        key="key_reward")], active=False),
             ]),
         ]),
-        node("teach_text", [rect((0, -34), (560, 40), TOP), image("ui/hud/panel", kind="Sliced", raycast=False)],
-             [node("Text_msg", [rect(size=(540, 32)), text("", 18, "#F8D878")])], active=False),
+        # The lesson's goal: just above the weapon bar, clear of the task tips that slide in at
+        # the top.
+        node("teach_text", [rect((0, 124), (400, 38), BOTTOM), image("ui/hud/panel", kind="Sliced", raycast=False)],
+             [node("Text_msg", [rect(size=(380, 30)), text("", 18, "#F8D878")])], active=False),
         node("teachRunImg", [rect((-132, 330), (160, 60), BOTTOM_RIGHT), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
              [node("Text", [rect(size=(150, 50)), text("Tap to run", 16, INK)])], active=False),
         node("teachEatImg", [rect((-212, 150), (160, 60), BOTTOM), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],

@@ -174,7 +174,9 @@ GREY_HIDE, GREY_SKIN, GREY_CREST = "#56646a", "#a6b2b4", "#3f4c52"
 
 
 def grey_fins(c, s):
-    """A ridge of fins down the skull and long pale claws."""
+    """A ridge of fins down the skull and long pale claws; the head juts out ahead of the hunched
+    shoulders, as a thing that crawled out of the sea would carry it."""
+    next(b for b in c.bones if b["name"] == "head")["y"] = round(14 * s)
     crest = Picture(round(10 * s), round(22 * s))
     crest.triangle((0, 22 * s), (10 * s, 22 * s), (5 * s, 0), hex_rgb(GREY_CREST))
     c.part("crest", "head", crest, y=round(-2 * s))

@@ -24,7 +24,7 @@ GOLD = "#F2C65A"
 def keyed(key, size, color=CREAM, align="MiddleCenter", style=None):
     """A label showing a text of the message table, in the game's language."""
     c = {"type": "CustomText", "text": "", "fontSize": size, "color": color, "alignment": align, "raycastTarget": False,
-         "m_msgTextKey": key}
+         "m_msgTextKey": key, "m_previewLanguage": 0}
     if style:
         c["fontStyle"] = style
     return c
