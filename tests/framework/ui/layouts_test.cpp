@@ -24,7 +24,7 @@ bool isMapScreen(ui_view type) {
 bool testedElsewhere(ui_view type) {
   return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage ||
          type == ui_view_dialg_collectView || type == ui_view_dialg_shopView || type == ui_view_dialg_bag ||
-         type == ui_view_dialg_storehouse || isMapScreen(type);
+         type == ui_view_dialg_storehouse || type == ui_view_dialog_atkteack || isMapScreen(type);
 }
 
 // Dialogs that slide their own body in instead of the base view's panel, and the button that

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_layout.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/core/global.hpp"
+#include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
 #include "story/tutorial/guid_view.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
@@ -173,6 +174,21 @@ TEST_F(TeachTest, TheChangeMapLessonEndsOnTheJourneyOnlyInTheTutorial) {
   EXPECT_TRUE(PlayerData::isTeachComplete(teachIdx_changemap));
   frames(1);
   EXPECT_FALSE(hud->hasTeachPanel());
+}
+
+TEST_F(TeachTest, TheAttackLessonExplainsTheStickInADialogThatItsButtonCloses) {
+  hud->m_atkStick->gameObject()->setActive(false);
+  hud->showAtkTeach();
+  vorn::UI::BaseUI* dialog = vorn::UI::UIManager::instance->views().back();
+  ASSERT_EQ(dialog->m_uiType, vorn::UI::ui_view_dialog_atkteack);
+  EXPECT_TRUE(hud->m_atkStick->gameObject()->activeSelf());
+  EXPECT_TRUE(node("stick_atk/guid")->activeSelf());
+  step(0.6f);  // the dialog has slid in
+  tap(dialog->gameObject()->find("Panel/Button"));
+  frames(1);
+  EXPECT_NE(vorn::UI::UIManager::instance->views().back()->m_uiType, vorn::UI::ui_view_dialog_atkteack);
+  hud->AtkTeachEnd();
+  EXPECT_FALSE(node("stick_atk/guid")->activeSelf());
 }
 
 TEST_F(TeachTest, TheDurabilityLessonEndsItselfAfterFourSeconds) {
