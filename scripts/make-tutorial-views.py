@@ -9,14 +9,12 @@
 
 Pictures come from the HUD's art (scripts/make-hud-art.py). The screen is 960 x 540; positions
 are UI units from each node's anchor. Run from the repository root: python3 scripts/make-tutorial-views.py"""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit.layout import LIGHT, image, node  # noqa: E402
+from artkit.layout import LIGHT, image, node, write_prefab  # noqa: E402
 
-RES = os.path.join("assets", "Resources", "Prefabs")
 CREAM = "#FFF4DC"
 GOLD = "#F2C65A"
 
@@ -65,17 +63,9 @@ def veil():
                                anchors=([0, 0], [1, 1]))])
 
 
-def write(path, tree):
-    full = os.path.join(RES, path + ".prefab.json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(tree, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def main():
-    write("atk_teach", attack_lesson())
-    write("view/teachMaskImg", veil())
+    write_prefab("../atk_teach", attack_lesson())  # the attack lesson's layout sits beside the views
+    write_prefab("teachMaskImg", veil())
     print("make-tutorial-views: the attack lesson and the veil written")
 
 

@@ -24,7 +24,6 @@ namespace {
 using hud_nodes::show;
 using vorn::Common::GameData;
 
-constexpr const char* kTeachPanel = "Prefabs/teachPanel";
 constexpr const char* kTeachArrow = "Prefabs/teachArrow";
 constexpr float kHintDelay = 0.3f;
 constexpr engine::Vec2 kOffScreen{9999, 9999};
@@ -73,15 +72,9 @@ engine::ui::RectTransform* GameView::openTeachPanel(engine::GameObject* target, 
   if (!canvas || !target) return nullptr;
   // One overlay at a time: a lesson step that replaces it takes the old one away.
   removeTeachPanel();
-  engine::GameObject* panel = engine::instantiate(kTeachPanel, canvas);
-  GuideOverlay* guide = guideOf(panel);
-  if (!guide) {
-    if (panel) engine::destroy(panel);
-    return nullptr;
-  }
-  panel->transform().setLocalPosition({0, 0});
-  panel->transform().setLocalScale({1, 1});
-  mTeachPanel = engine::ui::rectOf(panel);
+  GuideOverlay* guide = GuideOverlay::openUnder(canvas);
+  if (!guide) return nullptr;
+  mTeachPanel = engine::ui::rectOf(guide->node());
   guide->setTargetObject(target, canvasRect(), hastweener, isShow);
   guide->setDescrib(text, kHintDelay, false);
   guide->setTextPanelPos(textPos);
@@ -235,7 +228,12 @@ void GameView::showChangemapTeachTwo() {
 }
 
 void GameView::changeMapTeachEnd() {
-  if (!vorn::Global::m_isInTeach || PlayerData::isTeachComplete(teachIdx_changemap) || !hasTeachPanel()) return;
+  // An entrance without the switch travels at once, while the pointer's second step still waits:
+  // that journey ends the lesson too, instead of leaving the second pointer over the next map.
+  const bool secondStepWaits = isInvoking("showChangemapTeachTwo");
+  if (!vorn::Global::m_isInTeach || PlayerData::isTeachComplete(teachIdx_changemap) || (!hasTeachPanel() && !secondStepWaits))
+    return;
+  cancelInvoke("showChangemapTeachTwo");
   PlayerData::completeTeach(teachIdx_changemap);
   removeTeachPanel();
   mTeachPanel.reset();
@@ -280,7 +278,9 @@ void GameView::pointHpLesson(const char* part, const char* textKey, Action next)
   guide->setDescrib(text, 0, true);
   guide->setTextPanelPos({0, 190});
   show(guide->arrow(), false);
-  // The overlay's own button (the mask over the whole screen) takes the tap.
+  // The overlay's own button (the mask over the whole screen) takes the tap, wherever it lands:
+  // on the pointed bar too, which has no button of its own.
+  guide->catchEveryTouch(true);
   if (auto* button = mTeachPanel->gameObject()->getComponent<engine::ui::Button>()) {
     button->onClick.removeAllListeners();
     button->onClick.addListener(std::move(next));
@@ -302,7 +302,8 @@ void GameView::showAtkTeach() {
   show(canvasNode("headicon_bg"), true);
   show(m_headicon.get(), true);
   if (auto* bagImage = hud_nodes::part<engine::ui::Image>(m_btnBag.get())) bagImage->setRaycastTarget(true);
-  show(hud_nodes::child(nodeOf(m_atkStick.get()), "guid"), true);
+  // The hint goes when the lesson ends with the first press; done already, it would stay for good.
+  show(hud_nodes::child(nodeOf(m_atkStick.get()), "guid"), !PlayerData::isTeachComplete(teachIdx_atk));
   sendEvent("new_guid4_gongjijiaoxue");
 }
 

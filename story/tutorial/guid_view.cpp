@@ -90,7 +90,13 @@ void GuidView::updateClip() {
 
 void GuidView::clipScaleEnd() {
   mUpdateclip = false;
-  if (mMaskPanel) mMaskPanel->disTouch = false;
+  if (mMaskPanel) mMaskPanel->disTouch = m_catchEveryTouch;
+}
+
+void GuidView::catchEveryTouch(bool on) {
+  m_catchEveryTouch = on;
+  if (!mMaskPanel) mMaskPanel = gameObject()->getComponent<vornUI::GuideHighlightMask>();
+  if (mMaskPanel) mMaskPanel->disTouch = on || mUpdateclip;
 }
 
 void GuidView::moveArrow() {

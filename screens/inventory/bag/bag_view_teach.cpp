@@ -4,7 +4,6 @@
 // repair panel with its tip). Each step lays the tutorial's pointer overlay over the bag.
 #include <string>
 
-#include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
@@ -20,7 +19,6 @@ namespace {
 
 using vorn::Common::GameData;
 
-constexpr const char* kTeachPanel = "Prefabs/teachPanel";
 constexpr float kHintDelay = 0.3f;
 constexpr float kDetailSlideSeconds = 0.4f;  // the detail panel's slide-in
 constexpr float kRepairHintSeconds = 3.5f;
@@ -38,16 +36,8 @@ void show(engine::GameObject* node, bool visible) {
 GuideOverlay* BagView::teachPointer() {
   if (GuideOverlay* guide = mTeachPanel && !mTeachPanel->isDestroyQueued() ? guideOf(mTeachPanel.get()) : nullptr)
     return guide;
-  engine::GameObject* canvas = canvasNode();
-  engine::GameObject* panel = canvas ? engine::instantiate(kTeachPanel, canvas) : nullptr;
-  GuideOverlay* guide = guideOf(panel);
-  if (!guide) {
-    if (panel) engine::destroy(panel);
-    return nullptr;
-  }
-  panel->transform().setLocalPosition({0, 0});
-  panel->transform().setLocalScale({1, 1});
-  mTeachPanel = panel;
+  GuideOverlay* guide = GuideOverlay::openUnder(canvasNode());
+  if (guide) mTeachPanel = guide->node();
   return guide;
 }
 

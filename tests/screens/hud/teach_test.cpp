@@ -110,8 +110,10 @@ TEST_F(TeachTest, TheHpLessonTakesThreeTapsAndThenPointsAtTheBagWhileTheWeaponIs
     EXPECT_EQ(pointer()->mTarget.get(), hud->m_headicon->find(parts[i])) << i;
     EXPECT_EQ(hint(), GameData::getMsgBykeyStr(texts[i])) << i;
     EXPECT_FALSE(pointer()->mArrow->activeSelf());
-    // A tap anywhere but the hole lands on the overlay's own button.
-    tap(hud->mTeachPanel->gameObject());
+    // The overlay's own button takes the tap: beside the hole, or on the pointed bar itself once
+    // the hole has settled.
+    step(1.1f);
+    tap(i == 1 ? hud->m_headicon->find(parts[i]) : hud->mTeachPanel->gameObject());
   }
   EXPECT_TRUE(hud->m_WalkStateBtn->gameObject()->activeSelf());
   ASSERT_TRUE(pointer());
@@ -189,6 +191,22 @@ TEST_F(TeachTest, TheAttackLessonExplainsTheStickInADialogThatItsButtonCloses) {
   EXPECT_NE(vorn::UI::UIManager::instance->views().back()->m_uiType, vorn::UI::ui_view_dialog_atkteack);
   hud->AtkTeachEnd();
   EXPECT_FALSE(node("stick_atk/guid")->activeSelf());
+  // With the lesson already done (a first strike before the dialog) the hint would never go.
+  PlayerData::completeTeach(teachIdx_atk);
+  hud->showAtkTeach();
+  EXPECT_FALSE(node("stick_atk/guid")->activeSelf());
+}
+
+TEST_F(TeachTest, AJourneyStraightFromTheChangeMapButtonEndsTheLessonWithoutASecondPointer) {
+  vorn::Global::m_isInTeach = true;
+  PlayerData::curActivedMainTaskIdx = 3;
+  hud->changeMapBtnVisiable(true, false);
+  hud->showChangemapTeach();
+  hud->keyChangeMap();
+  hud->changeMapTeachEnd();  // an entrance without the switch: the journey begins at once
+  EXPECT_TRUE(PlayerData::isTeachComplete(teachIdx_changemap));
+  step(0.8f);
+  EXPECT_FALSE(hud->hasTeachPanel());
 }
 
 TEST_F(TeachTest, TheDurabilityLessonEndsItselfAfterFourSeconds) {
