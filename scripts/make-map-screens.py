@@ -519,6 +519,131 @@ def world_map():
     transfer_row("transfer_bag_row")
 
 
+
+# ---- the minimap ---------------------------------------------------------------------------
+
+MINIMAP_ZOOM = 1.5  # the map's picture is drawn at one and a half times its pixels
+
+
+def marker_template(name, picture, size=30):
+    return node(name, (size, size), (0, 0), image("ui/common/minimap/" + picture), {"type": "Button"}, active=False)
+
+
+def minimap_panel():
+    markers = node("markers", (0, 0), (0, 0), children=[
+        marker_template("bossFlag", "mapicon_1", 34),
+        marker_template("entranceFlag", "mapicon_2"),
+        marker_template("entranceRoomFlag", "mapicon_3"),
+        marker_template("entranceCaveFlag", "mapicon_4"),
+        marker_template("mainTaskFlag", "mapicon_5"),
+        marker_template("normalTaskFlag", "mapicon_6"),
+        marker_template("npcFlag", "mapicon_7"),
+        node("areaText", (160, 20), (0, 0), text("", 11, LIGHT), active=False),
+    ])
+    content = node("content", (100, 100), (0, 0), children=[
+        node("picture", (100, 100), (0, 0), image("ui/white", raycast=False)),
+        markers,
+        node("arrow", (22, 22), (0, 0), image("ui/common/minimap/arrow", raycast=False)),
+    ])
+    zoom = node("zoom", (0, 0), (0, 0), children=[content])
+    zoom["scale"] = [MINIMAP_ZOOM, MINIMAP_ZOOM]
+    return node("map", (590, 480), (-175, -12), image("ui/panel", sliced=True), children=[
+        node("title", (420, 34), (-60, 212), words(22, LIGHT, "MiddleLeft")),
+        node("view", (560, 340), (0, 20), image("ui/white", color="#1C2430"), {"type": "RectMask2D"}, children=[zoom]),
+        node("msgBg", (560, 70), (0, -193), image("ui/white", color="#00000040"), children=[
+            node("msg", (540, 66), (0, 0), words(14, LIGHT, "UpperLeft"))]),
+        node("btn_tips", (90, 38), (190, 212), image("ui/button", sliced=True), {"type": "Button"}, children=[
+            node("Text", (84, 34), (0, 0), label("key_tishi", "Tip", 17, INK, style="Bold"))]),
+        close_button((268, 212)),
+    ])
+
+
+def minimap_description():
+    foods = [node(str(i), (90, 86), (-92 + (i % 3) * 92, 100 - (i // 3) * 88), image("ui/white", color="#00000000"),
+                  {"type": "Button"}, active=False, children=[
+                      node("bg", (58, 58), (0, 12), image("ui/inventory/slot", raycast=False)),
+                      icon("icon", 44, (0, 12)),
+                      node("name", (90, 32), (0, -30), text("", 12, INK, "UpperCenter")),
+                  ]) for i in range(9)]
+
+    def monster(i):
+        drops = [node(str(j), (60, 52), (20 + j * 62, 0), image("ui/white", color="#00000000"), {"type": "Button"},
+                      children=[
+                          node("Text", (60, 16), (0, -17), text("", 10, INK), children=[
+                              node("bg", (30, 30), (0, 25), image("ui/inventory/slot", raycast=False))]),
+                          node("Image", (24, 24), (0, 8), image("ui/white", raycast=False, preserveAspect=True)),
+                      ]) for j in range(3)]
+        return node(str(i), (300, 100), (0, 110 - i * 104), image("ui/inventory/paper", sliced=True), active=False,
+                    children=[
+                        node("frame", (60, 60), (-112, 12), image("ui/inventory/slot", raycast=False)),
+                        node("icon", (52, 52), (-112, 12), image("ui/white", raycast=False, preserveAspect=True)),
+                        node("name", (150, 22), (-18, 32), text("", 14, INK, "MiddleLeft")),
+                        node("hp", (120, 22), (-30, 8), children=[
+                            node("atkIcon", (16, 16), (-52, 0), image("ui/mapscreens/atk", raycast=False)),
+                            node("atk", (36, 20), (-24, 0), text("", 13, INK, "MiddleLeft")),
+                            node("defIcon", (16, 16), (6, 0), image("ui/mapscreens/def", raycast=False)),
+                            node("hp", (36, 20), (34, 0), text("", 13, INK, "MiddleLeft")),
+                        ]),
+                        node("food", (190, 52), (-30, -22), children=drops),
+                    ])
+
+    return node("des", (340, 480), (300, -12), image("ui/inventory/paper", sliced=True), children=[
+        node("title", (320, 34), (0, 212), words(22, INK, "MiddleCenter")),
+        node("btn_items", (150, 38), (-78, 172), image("ui/mapscreens/tab_on", sliced=False), {"type": "Button"},
+             children=[node("Text", (146, 34), (0, 2), label("key_ziyuanchanchu", "Resources", 16, LIGHT))]),
+        node("btn_monsters", (150, 38), (78, 172), image("ui/mapscreens/tab_on"), {"type": "Button"},
+             children=[node("Text", (146, 34), (0, 2), label("key_guaiwu", "Monsters", 16, LIGHT))]),
+        node("bg1", (320, 380), (0, -36), children=[
+            node("foods", (300, 280), (0, 20), children=foods),
+            node("noRes", (300, 40), (0, 60), label("key_quyuwuziyuan", "No resources in this area.", 16),
+                 active=False),
+        ]),
+        node("bg2", (320, 380), (0, -36), active=False, children=[
+            node("monsters", (300, 320), (0, 10), children=[monster(i) for i in range(3)]),
+            node("noMonster", (300, 40), (0, 60), label("key_gaiquyuwuguaiwu", "No monsters in this area.", 16),
+                 active=False),
+        ]),
+    ])
+
+
+def minimap_tips():
+    legend = [("mapicon_1", "Boss  首领"), ("mapicon_2", "Exit  出口"), ("mapicon_3", "Room  房间"),
+              ("mapicon_4", "Cave  山洞"), ("mapicon_5", "Main task  主线任务"), ("mapicon_6", "Side task  支线任务"),
+              ("mapicon_7", "People  人物"), ("mapicon_13", "Trader  商人"), ("arrow", "You  你")]
+    rows = []
+    for i, (picture, words_) in enumerate(legend):
+        x, y = -120 + (i % 2) * 200, 110 - (i // 2) * 50
+        rows.append(node("row%d" % i, (190, 40), (x + 60, y), children=[
+            node("icon", (30, 30), (-75, 0), image("ui/common/minimap/" + picture, raycast=False)),
+            node("Text", (140, 30), (10, 0), text(words_, 16, INK, "MiddleLeft"))]))
+    panel = node("panel", (460, 330), (0, 0), image("ui/inventory/paper", sliced=True), children=[
+        node("title", (300, 34), (0, 140), label("key_tishi", "Tip", 22, INK, style="Bold")),
+        *rows,
+        node("btn_close", (44, 44), (208, 143), image("ui/mapscreens/close"), {"type": "Button"}),
+    ])
+    return node("tips", (0, 0), (0, 0), image("ui/white", color="#00000080"), anchors=STRETCH, active=False,
+                children=[panel])
+
+
+def mini_map():
+    canvas = node("Canvas", (0, 0), (0, 0), {"type": "Canvas"}, anchors=STRETCH, children=[
+        node("Mask", (0, 0), (0, 0), image("ui/white", color="#000000A0"), anchors=STRETCH),
+        minimap_panel(), minimap_description(), minimap_tips()])
+    m = "Canvas/map/"
+    content = m + "view/zoom/content/"
+    d = "Canvas/des/"
+    view = {"type": "minMap", "m_mapImg": content + "picture", "m_content": content[:-1], "m_roleIcon": content + "arrow",
+            "m_entranceFlag": content + "markers/entranceFlag", "m_entranceRoomFalg": content + "markers/entranceRoomFlag",
+            "m_entranceCaveFlag": content + "markers/entranceCaveFlag", "m_mainTaskFlag": content + "markers/mainTaskFlag",
+            "m_normalTaskFlag": content + "markers/normalTaskFlag", "m_npcFlag": content + "markers/npcFlag",
+            "m_bossFlag": content + "markers/bossFlag", "m_areaText": content + "markers/areaText",
+            "m_mapName": m + "title", "m_selectedMsg": m + "msgBg/msg", "m_tipsPanel": "Canvas/tips/panel",
+            "m_RootBg": m[:-1], "m_RootBg2": d[:-1], "m_noRescour": d + "bg1/noRes", "m_noMonster": d + "bg2/noMonster",
+            "bg1": d + "bg1", "bg2": d + "bg2", "m_foodPance": d + "bg1/foods", "m_monsterPance": d + "bg2/monsters",
+            "mapName": d + "title"}
+    write_prefab("miniMap", node("miniMap", (960, 540), (0, 0), view, children=[canvas]))
+
+
 if __name__ == "__main__":
     draw_pictures()
     draw_world_pictures()
@@ -526,3 +651,4 @@ if __name__ == "__main__":
     draw_markers()
     item_card()
     world_map()
+    mini_map()

@@ -122,13 +122,13 @@ void minMap::start() {
     refreshMapData();
   }
   if (m_roleIcon && m_roleIcon->activeSelf()) {
-    m_roleIcon->transform().setLocalPosition(caculateScreenPos(m_rolePos));
+    hud_nodes::moveTo(m_roleIcon.get(), caculateScreenPos(m_rolePos));
     m_roleIcon->transform().setLocalRotation(m_roleRote);
   }
   if (m_mapSc) showMarkers();
   if (m_content && m_roleIcon) {
-    const engine::Vec2 arrow = m_roleIcon->transform().localPosition();
-    m_content->transform().setLocalPosition({-arrow.x, -arrow.y});
+    const engine::Vec2 arrow = hud_nodes::placeOf(m_roleIcon.get());
+    hud_nodes::moveTo(m_content.get(), {-arrow.x, -arrow.y});
   }
   if (!PlayerData::isTeachComplete(teachIdx_minmap)) PlayerData::completeTeach(teachIdx_minmap);
   raise(m_RootBg.get());
@@ -168,7 +168,7 @@ engine::GameObject* minMap::placeMarker(engine::GameObject* marker, engine::Game
   if (!marker || !parent) return nullptr;
   engine::GameObject* copy = layout_copy::copyNode(*this, *marker, parent);
   if (!copy) return nullptr;
-  copy->transform().setLocalPosition(caculateScreenPos(offsetOnMap(world)));
+  hud_nodes::moveTo(copy, caculateScreenPos(offsetOnMap(world)));
   copy->transform().setLocalZ(0);
   if (auto* button = copy->getComponent<engine::ui::Button>()) {
     button->onClick.removeAllListeners();
@@ -199,7 +199,7 @@ void minMap::showMarkers() {
     engine::GameObject* label = layout_copy::copyNode(*this, *m_areaText->gameObject(), labels);
     auto* text = label ? label->getComponent<engine::ui::Text>() : nullptr;
     if (!text) continue;
-    label->transform().setLocalPosition(caculateScreenPos(offsetOnMap(area->transform().position())));
+    hud_nodes::moveTo(label, caculateScreenPos(offsetOnMap(area->transform().position())));
     text->setColor(engine::Color::white());
     text->setText(englishOnly() ? area->des_EN : area->dec_CN);
   }

@@ -140,8 +140,8 @@ engine::GameObject* bigMap::nodeOf(const std::string& shortMapName) const {
 void bigMap::showTaskMarkers() {
   if (PlayerData::curActivedMainTaskIdx >= 0) {
     if (engine::GameObject* node = nodeOf(taskMap(PlayerData::curActivedMainTaskIdx)); node && m_mainTaskImg) {
-      const engine::Vec2 at = node->transform().localPosition();
-      m_mainTaskImg->transform().setLocalPosition({at.x, at.y + kTaskMarkerRise});
+      const engine::Vec2 at = hud_nodes::placeOf(node);
+      hud_nodes::moveTo(m_mainTaskImg.get(), {at.x, at.y + kTaskMarkerRise});
       m_mainTaskImg->setActive(true);
     }
   }
@@ -149,8 +149,8 @@ void bigMap::showTaskMarkers() {
   engine::GameObject* node = nodeOf(taskMap(PlayerData::m_curFocusNormalTaskIdx));
   m_normalTaskImg->setActive(node != nullptr);
   if (!node) return;
-  const engine::Vec2 at = node->transform().localPosition();
-  m_normalTaskImg->transform().setLocalPosition({at.x, at.y + kTaskMarkerRise});
+  const engine::Vec2 at = hud_nodes::placeOf(node);
+  hud_nodes::moveTo(m_normalTaskImg.get(), {at.x, at.y + kTaskMarkerRise});
 }
 
 void bigMap::showPlayerPos() {
@@ -158,9 +158,9 @@ void bigMap::showPlayerPos() {
   engine::GameObject* node = gc ? nodeOf(gc->m_curMap) : nullptr;
   if (!node || !m_playerPosImg || !m_content) return;
   m_playerPosImg->setParent(node, false);
-  m_playerPosImg->transform().setLocalPosition({0, 0});
-  const engine::Vec2 at = node->transform().localPosition();
-  m_content->transform().setLocalPosition({-at.x, -at.y});
+  hud_nodes::moveTo(m_playerPosImg.get(), {0, 0});
+  const engine::Vec2 at = hud_nodes::placeOf(node);
+  hud_nodes::moveTo(m_content.get(), {-at.x, -at.y});
 }
 
 void bigMap::openCloud() {
