@@ -452,14 +452,15 @@ def loadout_slot(name, pos, key, fallback, silhouette, weapon=False):
 def transfer_panel():
     tabs = [("btn_weapon", "key_weapon", "Weapons"), ("btn_equip", "key_equip", "Equip"),
             ("btn_food", "key_food", "Food"), ("btn_herb", "key_herb", "Medicine"), ("btn_other", "key_other", "Other")]
-    tab_nodes = [node(n, (62, 44), (-124 + i * 62, 0), image("ui/mapscreens/tab"), {"type": "Button"}, children=[
+    # The tabs stand straight under "storebg": the warehouse lesson points at "storebg/btn_food".
+    tab_nodes = [node(n, (62, 44), (-124 + i * 62, 166), image("ui/mapscreens/tab"), {"type": "Button"}, children=[
         node("label", (60, 20), (0, 4), label(key, fallback, 13, LIGHT)),
         node("txt_num", (40, 14), (0, -12), text("0", 11, LIGHT)),
     ]) for i, (n, key, fallback) in enumerate(tabs)]
     store = node("storebg", (330, 440), (-300, 8), children=[
         node("title", (200, 30), (-40, 205), label("key_storeHouse", "Storehouse", 20, LIGHT, "MiddleLeft", "Bold")),
         node("total", (90, 30), (110, 205), text("(0)", 18, LIGHT, "MiddleRight")),
-        node("tabs", (310, 44), (0, 166), children=tab_nodes),
+        *tab_nodes,
         transfer_grid("Canvas/ItemView/storebg/store", (5 * TRANSFER_CELL + 8, 330), (0, -22),
                       "Prefabs/view/cells/transfer_store_row"),
     ])
@@ -510,7 +511,7 @@ def world_map():
             "m_curMapDes": d[:-1], "mask": "Canvas/mask", "mapName": d + "title", "m_foodPance": d + "foods",
             "m_monsterPance": d + "monsters", "m_noRescour": d + "noRes", "m_noMonster": d + "noMonster",
             "m_ItemView": t[:-1], "m_bagView": t + "bagbg/bag", "m_storeView": t + "storebg/store",
-            "mpageBtns": [t + "storebg/tabs/" + n for n in ("btn_weapon", "btn_equip", "btn_food", "btn_herb",
+            "mpageBtns": [t + "storebg/" + n for n in ("btn_weapon", "btn_equip", "btn_food", "btn_herb",
                                                              "btn_other")],
             "m_spBtnNormal": "ui/mapscreens/tab", "m_spBtnSelected": "ui/mapscreens/tab_on",
             "m_StoreNumText": t + "storebg/total", "m_SlotText": t + "bagbg/slots", "m_equipRoot": t + "equip"}
@@ -522,7 +523,7 @@ def world_map():
 
 # ---- the minimap ---------------------------------------------------------------------------
 
-MINIMAP_ZOOM = 1.5  # the map's picture is drawn at one and a half times its pixels
+MINIMAP_ZOOM = 1.25  # the map's picture is drawn at a quarter more than its pixels
 
 
 def marker_template(name, picture, size=30):

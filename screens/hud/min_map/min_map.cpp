@@ -163,12 +163,13 @@ engine::Vec2 minMap::offsetOnMap(engine::Vec2 world) const {
   return world - m_mapSc->transform().position() - m_mapSc->m_mapCenter;
 }
 
-engine::GameObject* minMap::placeMarker(engine::GameObject* marker, engine::GameObject* parent, engine::Vec2 world,
-                                        const std::string& msg) {
+engine::GameObject* minMap::placeMarker(engine::GameObject* marker, engine::GameObject* parent,
+                                        const engine::GameObject& object, const std::string& msg) {
   if (!marker || !parent) return nullptr;
   engine::GameObject* copy = layout_copy::copyNode(*this, *marker, parent);
   if (!copy) return nullptr;
-  hud_nodes::moveTo(copy, caculateScreenPos(offsetOnMap(world)));
+  copy->setName(object.name());  // a marker is named after what it marks
+  hud_nodes::moveTo(copy, caculateScreenPos(offsetOnMap(object.transform().position())));
   copy->transform().setLocalZ(0);
   if (auto* button = copy->getComponent<engine::ui::Button>()) {
     button->onClick.removeAllListeners();
@@ -183,13 +184,13 @@ void minMap::showMarkers() {
   engine::Scene& scene = engine::Scene::current();
   const std::string battle = englishOnly() ? "There's going to be a battle!" : "将要遭遇一场战斗!";
   for (BossLogic* boss : scene.findObjectsOfType<BossLogic>())
-    placeMarker(m_bossFlag.get(), m_bossFlag ? m_bossFlag->parent() : nullptr, boss->transform().position(),
+    placeMarker(m_bossFlag.get(), m_bossFlag ? m_bossFlag->parent() : nullptr, *boss->gameObject(),
                 "BOSS:" + boss->m_monsterName + "\n" + battle);
   for (changeMap* exit : scene.findObjectsOfType<changeMap>()) {
     engine::GameObject* marker = exit->m_entranceType == vorn::entrance_type_room   ? m_entranceRoomFalg.get()
                                  : exit->m_entranceType == vorn::entrance_type_cave ? m_entranceCaveFlag.get()
                                                                                     : m_entranceFlag.get();
-    engine::GameObject* copy = placeMarker(marker, marker ? marker->parent() : nullptr, exit->transform().position(),
+    engine::GameObject* copy = placeMarker(marker, marker ? marker->parent() : nullptr, *exit->gameObject(),
                                            GameData::getMsgByKey(TextKey::key_go1) + exit->m_nextMapName);
     if (copy) copy->transform().setLocalRotation(exit->transform().localRotation());
   }
@@ -205,7 +206,7 @@ void minMap::showMarkers() {
   }
   for (NpcScript* npc : scene.findObjectsOfType<NpcScript>()) {
     engine::GameObject* copy =
-        placeMarker(m_npcFlag.get(), m_npcFlag ? m_npcFlag->parent() : nullptr, npc->transform().position(), npc->m_describ);
+        placeMarker(m_npcFlag.get(), m_npcFlag ? m_npcFlag->parent() : nullptr, *npc->gameObject(), npc->m_describ);
     if (!copy || !npc->isShop) continue;
     if (auto* picture = copy->getComponent<engine::ui::Image>()) picture->setSprite(kTraderPicture);
   }
@@ -230,7 +231,7 @@ void minMap::showTaskMarkers() {
       std::erase(place, '#');
       // Only objects of the scene that are active; names are looked up whole.
       engine::GameObject* object = place.empty() ? nullptr : scene.find(place);
-      if (object) placeMarker(tracked.marker, tracked.marker->parent(), object->transform().position(), taskMessage(tracked.task));
+      if (object) placeMarker(tracked.marker, tracked.marker->parent(), *object, taskMessage(tracked.task));
     }
   }
 }

@@ -72,8 +72,9 @@ class minMap : public vorn::UI::BaseUI {
   void refreshMapData();
   void showMarkers();
   void showTaskMarkers();
-  // A copy of a marker template at an object's place, whose press shows msg.
-  engine::GameObject* placeMarker(engine::GameObject* marker, engine::GameObject* parent, engine::Vec2 world,
+  // A copy of a marker template at an object's place, named after the object, whose press
+  // shows msg.
+  engine::GameObject* placeMarker(engine::GameObject* marker, engine::GameObject* parent, const engine::GameObject& object,
                                   const std::string& msg);
   engine::Vec2 offsetOnMap(engine::Vec2 world) const;
 };

@@ -42,9 +42,15 @@ class MinMapTest : public MapScreensTest {
   static std::vector<engine::GameObject*> copiesOf(const engine::GameObject* marker) {
     std::vector<engine::GameObject*> out;
     const engine::GameObject* parent = marker->parent();
-    for (size_t i = 0; i < parent->childCount(); ++i)
-      if (parent->child(i) != marker && parent->child(i)->name() == marker->name() && parent->child(i)->activeSelf())
-        out.push_back(parent->child(i));
+    // Copies come after the templates; each is shown and has the template's picture.
+    const auto* look = marker->getComponent<engine::ui::Image>();
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+      engine::GameObject* c = parent->child(i);
+      const auto* image = c->getComponent<engine::ui::Image>();
+      if (c != marker && c->activeSelf() && image && look && c->getComponent<engine::ui::Button>() &&
+          (image->sprite() == look->sprite() || image->sprite() == "ui/common/minimap/mapicon_13"))
+        out.push_back(c);
+    }
     return out;
   }
   static std::string pressed(minMap& view, engine::GameObject* marker) {
@@ -80,6 +86,7 @@ TEST_F(MinMapTest, TheForestsExitsTraderAndTaskPlaces) {
   // Four exits, each with the plain marker of an exit to the world (no room, no cave here).
   const auto exits = copiesOf(view->m_entranceFlag.get());
   ASSERT_EQ(exits.size(), 4u);
+  EXPECT_TRUE(view->m_entranceFlag->parent()->findChild("to_Jungle_04"));
   std::vector<std::string> messages;
   for (engine::GameObject* exit : exits) messages.push_back(pressed(*view, exit));
   EXPECT_NE(std::find(messages.begin(), messages.end(), "Go to Dense Jungle"), messages.end());
