@@ -119,6 +119,8 @@ class bigMap : public vorn::UI::BaseUI {
   void bindTransferButtons();
   engine::ui::Button* pageTab(int page) const;
   void drawPageTabs();
+  void drawBagRow(engine::GameObject* node, int row);
+  void drawStoreRow(engine::GameObject* node, int row);
   void redrawGrids();
   // big_map_teach.cpp
   bool lessonPending() const;

@@ -3,6 +3,7 @@
 // bag cell moves back into the storehouse; the departure sets off with the bag as packed, and the
 // exit puts the whole bag back.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -132,14 +133,18 @@ int bigMap::StoreScrollCellNum() {
 
 engine::GameObject* bigMap::StorescrollListItem(TabviewView* tabview, int row) {
   engine::GameObject* node = bag_grid::rowNode(m_storeView.get(), tabview, row);
-  if (!node) return nullptr;
+  drawStoreRow(node, row);
+  return node;
+}
+
+void bigMap::drawStoreRow(engine::GameObject* node, int row) {
+  if (!node) return;
   const auto& entries = m_materials[static_cast<size_t>(std::clamp<int>(m_curPageIdx, 0, Page_idx_max - 1))];
   for (size_t c = 0; c < node->childCount() && c < static_cast<size_t>(m_numOfRow); ++c) {
     const size_t e = static_cast<size_t>(row) * static_cast<size_t>(m_numOfRow) + c;
     const slotItem item = e < entries.size() && entries[e] ? cellOf(*entries[e]) : slotItem{};
     bag_grid::drawCell(node->child(c), item, [this, idx = item.m_mbIdx] { moveItem(idx, -1); }, kNamedCell);
   }
-  return node;
 }
 
 void bigMap::drawPageTabs() {
@@ -170,6 +175,11 @@ int bigMap::bagScrollCellNum() { return bag_grid::rowCount(PlayerData::m_bagData
 
 engine::GameObject* bigMap::bagScrollListItem(TabviewView* tabview, int row) {
   engine::GameObject* node = bag_grid::rowNode(m_bagView.get(), tabview, row);
+  drawBagRow(node, row);
+  return node;
+}
+
+void bigMap::drawBagRow(engine::GameObject* node, int row) {
   bag_grid::drawBagRow(
       node, row, m_numOfRow, m_normalSlot,
       [this](const slotItem& item) {
@@ -179,7 +189,6 @@ engine::GameObject* bigMap::bagScrollListItem(TabviewView* tabview, int row) {
         moveItem(item.m_mbIdx, static_cast<int>(at - m_normalSlot.begin()));
       },
       kNamedCell);
-  return node;
 }
 
 void bigMap::slotChange(const std::string&, vorn::DataBundle*) {
@@ -220,9 +229,23 @@ void bigMap::moveItem(int idx, int cell) {
   teachAfterMove();
 }
 
+namespace {
+
+// The rows in view drawn again where they are, when the grid keeps its number of rows (a move
+// usually does): building the rows anew costs most of a press. Otherwise the grid reloads.
+void redrawRows(ScrollList* list, int rows, const std::function<void(engine::GameObject*, int)>& draw) {
+  if (!list) return;
+  if (rows != list->mCellNum) return list->reloadData();
+  for (const auto& [row, node] : list->mCellList)
+    if (node) draw(node.get(), row);
+}
+
+}  // namespace
+
 void bigMap::redrawGrids() {
-  if (m_bagView) m_bagView->reloadData();
-  if (m_storeView) m_storeView->reloadData();
+  redrawRows(m_bagView.get(), bagScrollCellNum(), [this](engine::GameObject* node, int row) { drawBagRow(node, row); });
+  redrawRows(m_storeView.get(), StoreScrollCellNum(),
+             [this](engine::GameObject* node, int row) { drawStoreRow(node, row); });
 }
 
 void bigMap::keyExitView() {
