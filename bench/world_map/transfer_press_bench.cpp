@@ -4,17 +4,11 @@
 // both grids' rows in view; the frame is then laid out and drawn with the null renderer.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/support/screens_pack.hpp"
 #include "engine/core/application.hpp"
-#include "engine/core/paths.hpp"
 #include "engine/render/frame_drawing.hpp"
 #include "engine/render/null_renderer.hpp"
-#include "engine/ui/ui_service.hpp"
-#include "framework/clock/time_unit.hpp"
 #include "framework/common/game_data.hpp"
-#include "framework/common/game_loader.hpp"
-#include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
@@ -49,17 +43,7 @@ struct TransferPanel {
   bigMap* panel = nullptr;
 
   TransferPanel() {
-    const auto data = std::filesystem::temp_directory_path() / "transfer_press_bench";
-    std::filesystem::create_directories(data);
-    engine::paths::setDataDir(data);
-    engine::paths::setAssetsRoot(std::filesystem::path(SOURCE_ROOT) / "assets");
-    vorn::Common::GameLoader::resetForTests();
-    vorn::Common::GameLoader::s_createTimeObject = [] { TimeUnit::createTimeObject(); };
-    vorn::Common::GameLoader::initData();
-    app.service<engine::ui::UiService>();
-    engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
-    PlayerData::resetRecord();
-    playerMaterialManager::reset();
+    bench_support::openScreensPack(app, SOURCE_ROOT, "transfer_press_bench");
     PlayerData::completeTeach(teachIdx_cangku);
     PlayerData::m_bagData.Slots(kBagSlots);
     fillStorehouse();

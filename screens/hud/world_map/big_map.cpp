@@ -4,7 +4,6 @@
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
-#include "engine/tween/tweens.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/common/game_data.hpp"
@@ -31,7 +30,6 @@ namespace {
 
 constexpr float kCloudAlpha = 0.6f;
 constexpr float kTaskMarkerRise = 35;
-constexpr float kSlideHeight = 500;
 constexpr float kSlideSeconds = 0.5f;
 constexpr engine::Color kLockedTint{0.55f, 0.55f, 0.55f, 1};
 
@@ -193,14 +191,8 @@ void bigMap::keyDestination(const std::string& str) {
   refreshMapData();
   if (!m_curMapDes) return;
   m_curMapDes->setActive(true);
-  engine::Transform& panel = m_curMapDes->transform();
-  engine::tween::kill(m_curMapDes.get(), true);
-  if (auto* rect = engine::ui::rectOf(m_curMapDes.get())) rect->sync();
-  panel.translate({0, kSlideHeight});
-  engine::tween::localMove(&panel, {0, -kSlideHeight}, kSlideSeconds)
-      .setRelative()
-      .setEase(engine::Ease::OutBack)
-      .setTarget(m_curMapDes.get());
+  hud_nodes::placeOf(m_curMapDes.get());  // its rectangle settled where the layout puts it
+  item_detail::slideIn(m_curMapDes.get(), kSlideSeconds, false);
 }
 
 void bigMap::keyExitMapDes() {

@@ -7,7 +7,9 @@
 #include "player/player_data.hpp"
 #include "screens/hud/world_map/big_map.hpp"
 #include "tests/screens/hud/map_screens_fixture.hpp"
+#include "combat/player/player_logic.hpp"
 #include "world/control/game_control.hpp"
+#include "world/maps/map_script.hpp"
 
 namespace hud_test {
 namespace {
@@ -132,6 +134,9 @@ TEST_F(WorldMapTest, TravelFromAFieldMapGoesStraightToTheFirstEntry) {
   step(3);
   EXPECT_EQ(control()->m_curMap, "Jungle_03");
   EXPECT_EQ(topMap(), nullptr);
+  ASSERT_TRUE(control()->m_mapScript);
+  const engine::Vec2 at = control()->m_playerControl->transform().position();
+  EXPECT_LT(engine::length(at - control()->m_mapScript->entryPosition(0)), 0.3f);
 }
 
 TEST_F(WorldMapTest, TravelFromHomeOpensTheTransferPanelFirst) {
