@@ -119,7 +119,7 @@ void PlaceholderAdOverlay::show(AdKind kind) {
   screen->addComponent<AdScreen>(ads_, kind, line, fill);
 
   GameObject* close = uiChild(screen, "Close", {1, 1}, {1, 1}, {56, 56}, {-40, -40});
-  picture(close, "ui/ads/close", true);
+  picture(close, "ui/dialog/close", true);
   close->addComponent<AdCloseButton>(ads_);
   root_ = root;
 }

@@ -2,11 +2,13 @@
 
 #include "engine/core/component_registry.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
+#include "screens/hud/hud_nodes.hpp"
 
 namespace {
 
@@ -20,6 +22,7 @@ void flushSwitch(engine::GameObject* knob, bool on) {
   if (engine::GameObject* label = knob->findChild("Text"))
     if (auto* text = label->getComponent<engine::ui::Text>())
       text->setText(vorn::Common::GameData::getMsgByKey(on ? TextKey::key_open : TextKey::key_close));
+  if (auto* look = knob->getComponent<engine::ui::Image>()) look->setSprite(on ? "ui/dialog/switch_on" : "ui/dialog/switch_off");
   const float x = on ? OptionView::kKnobOnX : -OptionView::kKnobOnX;
   if (t.localPosition().x == x) return;
   // The dialog works while the game is paused too.
@@ -53,7 +56,11 @@ void OptionView::start() {
   }
   if (m_musicSwitch) m_musicSwitch->onClick.addListener([this] { keyMusic(); });
   if (m_clipSwitch) m_clipSwitch->onClick.addListener([this] { keyClip(); });
-  if (m_btnExit) m_btnExit->onClick.addListener([this] { keyExit(); });
+  if (m_btnExit) {
+    m_btnExit->onClick.addListener([this] { keyExit(); });
+    if (auto* label = hud_nodes::part<engine::ui::Text>(m_btnExit->gameObject(), "Text"))
+      label->setText(vorn::Common::GameData::getMsgBykeyStr("key_dialog_close"));
+  }
 }
 
 void OptionView::flushView() {

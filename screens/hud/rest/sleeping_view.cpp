@@ -10,11 +10,13 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "framework/common/culture.hpp"
+#include "framework/common/game_data.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
 #include "screens/hud/hud_language.hpp"
+#include "screens/hud/hud_nodes.hpp"
 #include "world/control/game_control.hpp"
 
 using vorn::UI::UIManager;
@@ -71,6 +73,8 @@ void sleepingView::start() {
   onClick(m_btnReduce.get(), [this] { addtime(m_reduceNum); });
   onClick(m_btnSleep.get(), [this] { sleep(); });
   onClick(m_btnExit.get(), [this] { keyExit(); });
+  if (auto* close = hud_nodes::part<engine::ui::Text>(gameObject(), "Panel/btn_exit/Text"))
+    close->setText(vorn::Common::GameData::getMsgBykeyStr("key_dialog_close"));
   initData();
 }
 

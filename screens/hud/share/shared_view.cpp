@@ -1,8 +1,12 @@
 #include "screens/hud/share/shared_view.hpp"
 
+#include <utility>
+
 #include "engine/core/component_registry.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/common/game_data.hpp"
 #include "framework/core/global.hpp"
 #include "framework/services/face_book_utils.hpp"
 #include "framework/ui/ui_manager.hpp"
@@ -13,6 +17,14 @@
 #include "screens/hud/hud_nodes.hpp"
 
 namespace {
+
+// The blocks' labels and the message keys of their texts.
+constexpr std::pair<const char*, const char*> kLabels[] = {
+    {"Panel/review/Text", "key_share_reviewDes"},
+    {"Panel/review/btn_review/Text", "key_share_review"},
+    {"Panel/share/Text", "key_share_shareDes"},
+    {"Panel/share/btn_share/Text", "key_share_share"},
+};
 
 // The HUD's review link: this build has no store page to send the player to.
 bool sendToReview() {
@@ -46,6 +58,9 @@ void sharedView::start() {
   if (m_enImage) m_enImage->gameObject()->setActive(!simplified);
   hud_nodes::show(m_pinglun.get(), !PlayerData::isPingLun);
   hud_nodes::show(m_fenxiang.get(), PlayerData::isPingLun);
+  for (const auto& [path, key] : kLabels)
+    if (auto* label = hud_nodes::part<engine::ui::Text>(gameObject(), path))
+      label->setText(vorn::Common::GameData::getMsgBykeyStr(key));
   BaseUI::start();
   if (m_btnPinglun) m_btnPinglun->onClick.addListener([this] { goPinglun(); });
   if (m_btnShare) m_btnShare->onClick.addListener([this] { shared(); });
