@@ -575,12 +575,12 @@ def sleep_view():
       + line(-82, "key_xiaohaotili", "Power used:", "costPower")
       + line(-112, "key_huifushengmingzhi", "HP restored:", "getHp") + [
         panel_text_button("btn_sleep", "Rest", (-100, -164), (180, 52), key="key_xiuxi"),
-        panel_text_button("btn_exit", "Close", (100, -164), (180, 52)),
+        panel_text_button("CloseButton", "Close", (100, -164), (180, 52)),
     ])
     view = {"type": "sleepingView", "m_root": "Panel", "m_slider": "Panel/slider", "m_minTime": "Panel/min",
             "m_maxTime": "Panel/max", "m_seleTime": "Panel/chosen", "m_endTime": "Panel/endTime",
             "m_costPower": "Panel/costPower", "m_getHp": "Panel/getHp", "m_btnAdd": "Panel/btn_add",
-            "m_btnReduce": "Panel/btn_reduce", "m_btnSleep": "Panel/btn_sleep", "m_btnExit": "Panel/btn_exit",
+            "m_btnReduce": "Panel/btn_reduce", "m_btnSleep": "Panel/btn_sleep", "m_btnExit": "Panel/CloseButton",
             "m_addNum": 1, "m_reduceNum": -1}
     return dialog_root("sleepView", view, body)
 
@@ -603,7 +603,7 @@ def option_view():
         row("sound", -38, "ui/dialog/icon_sound", "key_clip", "Sound"),
         panel_text_button("CloseButton", "Close", (0, -122), (190, 52)),
     ])
-    view = {"type": "OptionView", "m_MusicBtn": "Panel/music/switch/knob", "m_ClipBtn": "Panel/sound/switch/knob",
+    view = {"type": "OptionView", "m_tweenTransform": "Panel", "m_MusicBtn": "Panel/music/switch/knob", "m_ClipBtn": "Panel/sound/switch/knob",
             "m_MusicSlider": "Panel/music/slider", "m_ClipSlider": "Panel/sound/slider",
             "m_musicSwitch": "Panel/music/switch", "m_clipSwitch": "Panel/sound/switch", "m_btnExit": "Panel/CloseButton"}
     return dialog_root("OptionView", view, body)

@@ -73,7 +73,7 @@ void sleepingView::start() {
   onClick(m_btnReduce.get(), [this] { addtime(m_reduceNum); });
   onClick(m_btnSleep.get(), [this] { sleep(); });
   onClick(m_btnExit.get(), [this] { keyExit(); });
-  if (auto* close = hud_nodes::part<engine::ui::Text>(gameObject(), "Panel/btn_exit/Text"))
+  if (auto* close = hud_nodes::part<engine::ui::Text>(gameObject(), "Panel/CloseButton/Text"))
     close->setText(vorn::Common::GameData::getMsgBykeyStr("key_dialog_close"));
   initData();
 }
