@@ -228,7 +228,7 @@ def daily_cell(i):
         node("img_icon", (58, 58), (0, 22), image("ui/white", raycast=False, preserveAspect=True)),
         node("txt_num", (40, 22), (22, -6), text("", 16, INK, "MiddleRight")),
         node("txt_name", (82, 44), (0, -44), text("", 13, INK)),
-        node("img_receive", (40, 40), (28, 58), image("ui/store/received", raycast=False), active=False),
+        node("img_receive", (32, 32), (28, 36), image("ui/store/received", raycast=False), active=False),
     ])
 
 

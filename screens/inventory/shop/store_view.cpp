@@ -261,6 +261,8 @@ void StoreView::showShopItem(int type, bool isReset) {
     engine::GameObject* parent = hot ? m_shopContent_Hot.get() : m_shopContent.get();
     if (!prefab || !parent) break;
     engine::GameObject* copy = engine::instantiate(*prefab, parent);
+    // Named by the good, so a scenario (and a reader of the tree) can tell the copies apart.
+    copy->setName(vorn::Common::culture::formatInt(good->id));
     copy->setActive(true);
     if (hot)
       drawCard(copy, *good);
