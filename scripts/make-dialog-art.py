@@ -13,7 +13,7 @@ The layouts that use them come from scripts/make-inventory-ui.py (the shop) and
 scripts/make-hud-layouts.py (the dialogs); the video screen is built by the engine's stand-in
 ad service. Nine-sliced pictures get a .sprite.json sidecar with their border. The output is
 committed; run from the repository root: python3 scripts/make-dialog-art.py"""
-import json
+import importlib
 import math
 import os
 import sys
@@ -22,33 +22,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import Svg, palette  # noqa: E402
 from artkit.svg import circle, ellipse, poly, rect, smooth, star  # noqa: E402
 
-OUT = os.path.join("assets", "Resources")
-
-SLATE_UI = "#2b323d"
-RIM_LIGHT = "#d9cfb8"
-CREAM = "#fff4dc"
-AMBER = "#e2a043"
-
-
-def save(path, svg, width=None, height=None, border=None):
-    full = os.path.join(OUT, path + ".png")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    svg.write(full, width, height)
-    sidecar = os.path.join(OUT, path + ".sprite.json")
-    if border:
-        with open(sidecar, "w") as f:
-            json.dump({"border": border}, f)
-            f.write("\n")
-    elif os.path.exists(sidecar):
-        os.remove(sidecar)
-
-
-def gradient(svg, colours, vertical=True):
-    gid = "g%d" % len(svg._defs)
-    stops = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in colours)
-    coords = 'x1="0" y1="0" x2="0" y2="1"' if vertical else 'x1="0" y1="0" x2="1" y2="0"'
-    svg.define('<linearGradient id="%s" %s>%s</linearGradient>' % (gid, coords, stops))
-    return "url(#%s)" % gid
+# The HUD's skin colours and its writer of pictures (with their nine-slice sidecars): these
+# dialogs are drawn over the HUD and share its look.
+hud_art = importlib.import_module("make-hud-art")
+save, gradient = hud_art.save, hud_art.gradient
+SLATE_UI, RIM_LIGHT, CREAM, AMBER = hud_art.SLATE_UI, hud_art.RIM_LIGHT, hud_art.CREAM, hud_art.AMBER
 
 
 def coin(s, cx, cy, r):
