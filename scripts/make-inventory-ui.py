@@ -211,7 +211,7 @@ def store_list(name, path, layout_group):
                            anchors=([0, 1], [1, 1])), (0.5, 1))
     scroll = {"type": "ScrollRect", "content": path + "/list/Content", "horizontal": False,
               "movementType": "Clamped", "verticalScrollbar": path + "/scroll"}
-    bar = {"type": "Scrollbar", "direction": "BottomToTop", "value": 1, "size": 0.5,
+    bar = {"type": "Scrollbar", "direction": "BottomToTop", "value": 1, "size": 1,
            "handleRect": path + "/scroll/area/handle"}
     return node(name, STORE_CONTENT, (0, 0), children=[
         node("list", (668, 464), (-10, 0), image("ui/white", color="#00000000"), {"type": "RectMask2D"}, scroll,
