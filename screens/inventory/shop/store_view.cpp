@@ -153,10 +153,17 @@ void StoreView::start() {
   handleRedDot({}, nullptr);
   BroadcastCenter::addListener(GameData::BROADCAST_FLUSH_DAILYSIGN_REDDOT, vorn::listen(this, &StoreView::handleRedDot));
   if (auto* close = buttonAt(first, "CloseButton")) close->onClick.addListener([this] { Exit(); });
-  if (auto* watchButton = buttonAt(first, "bg/btn_ad")) watchButton->onClick.addListener([this] { watch(); });
+  // Every button of the shop clicks first; the sign-in claim alone is silent.
+  if (auto* watchButton = buttonAt(first, "bg/btn_ad")) watchButton->onClick.addListener([this] {
+    AudioManager::playAudio("au_Click");
+    watch();
+  });
   if (m_sharedBtn) {
     m_sharedBtn->gameObject()->setActive(!sharedUrl.empty());
-    m_sharedBtn->onClick.addListener([this] { shared(); });
+    m_sharedBtn->onClick.addListener([this] {
+      AudioManager::playAudio("au_Click");
+      shared();
+    });
   }
   if (openDailyOnStart_) openDialyPanel();
 }
@@ -314,7 +321,10 @@ void StoreView::drawOwnedAndBuy(engine::GameObject* copy, const ShopItem& good) 
   hud_nodes::show(buy, !owned);
   if (auto* button = buy ? buy->getComponent<engine::ui::Button>() : nullptr) {
     button->onClick.removeAllListeners();
-    button->onClick.addListener([this, id = good.id] { buyCommodity(id); });
+    button->onClick.addListener([this, id = good.id] {
+      AudioManager::playAudio("au_Click");
+      buyCommodity(id);
+    });
   }
 }
 
