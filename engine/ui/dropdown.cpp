@@ -68,8 +68,8 @@ void Dropdown::setCaptionText(Text* text) {
 }
 
 void Dropdown::set(int value, bool notify) {
-  const int last = std::max(0, static_cast<int>(options_.size()) - 1);
-  const int clamped = std::clamp(value, 0, last);
+  const int last = static_cast<int>(options_.size()) - 1;
+  const int clamped = std::clamp(value, -1, std::max(0, last));
   const bool changed = clamped != value_;
   value_ = clamped;
   refreshCaption();
@@ -77,7 +77,8 @@ void Dropdown::set(int value, bool notify) {
 }
 
 void Dropdown::refreshCaption() {
-  if (Text* t = caption_.get()) t->setText(options_.empty() ? "" : options_[static_cast<size_t>(value_)]);
+  const bool chosen = value_ >= 0 && static_cast<size_t>(value_) < options_.size();
+  if (Text* t = caption_.get()) t->setText(chosen ? options_[static_cast<size_t>(value_)] : "");
 }
 
 void Dropdown::onPointerClick(PointerEventData&) {
@@ -139,7 +140,7 @@ void Dropdown::show() {
   }
   list_ = root;
   scroll_ = scroll;
-  revealItem(value_);
+  revealItem(std::max(0, value_));
 }
 
 void Dropdown::hide() {

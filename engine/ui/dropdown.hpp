@@ -4,7 +4,8 @@
 // changed) and a tap anywhere else closes the list. The list is built when it opens, as a root
 // canvas of its own named "Dropdown List": a full-screen "Blocker" and the "Box" with
 // "Viewport/Content/Item N" (a button with the option's "Label"), under the control when there
-// is room, else above it. A long list scrolls, opened at the chosen option.
+// is room, else above it. A long list scrolls, opened at the chosen option. The value -1 chooses
+// nothing (an empty caption), so that any option picked from there is a change.
 #include <string>
 #include <vector>
 
@@ -31,9 +32,9 @@ class Dropdown : public Selectable, public PointerClickHandler {
   void addOptions(const std::vector<std::string>& options);
   void clearOptions();
 
-  // The chosen option, 0 with no options.
+  // The chosen option; -1 for none.
   int value() const { return value_; }
-  // Clamped to the options; tells the listeners only when the value changes.
+  // Clamped to -1 and the options; tells the listeners only when the value changes.
   void setValue(int value) { set(value, true); }
   void setValueWithoutNotify(int value) { set(value, false); }
 

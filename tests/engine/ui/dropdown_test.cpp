@@ -69,6 +69,11 @@ TEST_F(DropdownTest, ValuesStayWithinTheOptions) {
   d->setOptions({"a"});
   EXPECT_EQ(d->value(), 0);
   EXPECT_EQ(caption(d), "a");
+  d->setValueWithoutNotify(-1);
+  EXPECT_EQ(caption(d), "");  // nothing chosen: option 0 is a change now
+  d->setValue(0);
+  EXPECT_EQ(changes, std::vector<int>{0});
+  changes.clear();
   d->clearOptions();
   EXPECT_EQ(caption(d), "");
   tap(at({0, 0}));

@@ -1,0 +1,62 @@
+#include "story/authoring/authoring_ui.hpp"
+
+#include <charconv>
+
+#include "engine/core/prefab.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "framework/ui/base_ui.hpp"
+
+namespace authoring_ui {
+namespace {
+
+void show(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail) {
+  std::string shown = text.english;
+  if (!detail.empty()) shown += " " + detail;
+  shown += std::string(" ") + text.chinese;
+  vorn::UI::BaseUI::ShowToast(canvas, shown, engine::Color::white(), "ui/Toast", 20, true);
+}
+
+}  // namespace
+
+std::vector<engine::GameObject*> liveChildren(engine::GameObject* parent) {
+  std::vector<engine::GameObject*> out;
+  for (size_t i = 0; parent && i < parent->childCount(); ++i)
+    if (!parent->child(i)->isDestroyQueued()) out.push_back(parent->child(i));
+  return out;
+}
+
+void destroyChildren(engine::GameObject* parent) {
+  for (engine::GameObject* child : liveChildren(parent)) engine::destroy(child);
+}
+
+engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* parent, float top) {
+  engine::GameObject* row = engine::instantiate(prefab, parent);
+  if (auto* rect = row ? row->getComponent<engine::ui::RectTransform>() : nullptr) {
+    rect->setAnchors({0, 1}, {0, 1});
+    rect->setPivot({0, 1});
+    rect->setAnchoredPosition({0, -top});
+  }
+  return row;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+  int value = 0;
+  const char* begin = text.data();
+  if (!text.empty() && text.front() == '+') ++begin;
+  auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || begin == end) return std::nullopt;
+  return value;
+}
+
+void refuse(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail) {
+  engine::log::error(text.chinese, detail.empty() ? "" : " ", detail);
+  show(canvas, text, detail);
+}
+
+void report(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail) {
+  engine::log::info(text.chinese, detail.empty() ? "" : " ", detail);
+  show(canvas, text, detail);
+}
+
+}  // namespace authoring_ui

@@ -1,0 +1,42 @@
+#pragma once
+// Small pieces the authoring screens share: the parts of a row built from a template, found by
+// name; whole numbers typed into a field; and refusals and reports, logged and shown as a toast
+// on the screen's canvas.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "story/authoring/authoring_texts.hpp"
+
+namespace engine::ui {
+class RectTransform;
+}
+
+namespace authoring_ui {
+
+// The component T on the object at `path` below `go` ("" for go itself); null, logged, when missing.
+template <class T>
+T* partOf(engine::GameObject* go, std::string_view path) {
+  engine::GameObject* at = go ? (path.empty() ? go : go->find(path)) : nullptr;
+  T* part = at ? at->getComponent<T>() : nullptr;
+  if (!part) engine::log::error(go ? go->path() : "nothing", ": the layout lacks ", path);
+  return part;
+}
+
+// The children that are not on their way out (a destroy takes effect at the end of the frame).
+std::vector<engine::GameObject*> liveChildren(engine::GameObject* parent);
+void destroyChildren(engine::GameObject* parent);
+// A row from its template, under parent, its top `top` units below the parent's top edge.
+engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* parent, float top);
+
+// A decimal integer with an optional sign and nothing else.
+std::optional<int> wholeNumber(std::string_view text);
+
+// Logged as an error (the Chinese text first, as the editors always logged it) and shown.
+void refuse(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail = "");
+void report(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail = "");
+
+}  // namespace authoring_ui
