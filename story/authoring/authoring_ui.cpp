@@ -30,14 +30,21 @@ void destroyChildren(engine::GameObject* parent) {
   for (engine::GameObject* child : liveChildren(parent)) engine::destroy(child);
 }
 
-engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* parent, float top) {
+engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* parent, float top, std::string name) {
   engine::GameObject* row = engine::instantiate(prefab, parent);
-  if (auto* rect = row ? row->getComponent<engine::ui::RectTransform>() : nullptr) {
+  if (!row) return nullptr;
+  row->setName(std::move(name));
+  if (auto* rect = row->getComponent<engine::ui::RectTransform>()) {
     rect->setAnchors({0, 1}, {0, 1});
     rect->setPivot({0, 1});
-    rect->setAnchoredPosition({0, -top});
   }
+  placeRow(row, top);
   return row;
+}
+
+void placeRow(engine::GameObject* row, float top) {
+  if (auto* rect = row ? row->getComponent<engine::ui::RectTransform>() : nullptr)
+    rect->setAnchoredPosition({rect->anchoredPosition().x, -top});
 }
 
 std::optional<int> wholeNumber(std::string_view text) {

@@ -29,8 +29,11 @@ T* partOf(engine::GameObject* go, std::string_view path) {
 // The children that are not on their way out (a destroy takes effect at the end of the frame).
 std::vector<engine::GameObject*> liveChildren(engine::GameObject* parent);
 void destroyChildren(engine::GameObject* parent);
-// A row from its template, under parent, its top `top` units below the parent's top edge.
-engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* parent, float top);
+// A row from its template, under parent, its top `top` units below the parent's top edge; the
+// row is named `name` so that a scenario can reach it ("Content/350/Button").
+engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* parent, float top, std::string name);
+// Puts a row `top` units below its parent's top edge.
+void placeRow(engine::GameObject* row, float top);
 
 // A decimal integer with an optional sign and nothing else.
 std::optional<int> wholeNumber(std::string_view text);

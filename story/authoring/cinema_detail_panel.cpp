@@ -299,9 +299,10 @@ std::vector<GameObject*> CinemaDetailPanel::rows() const {
 
 void CinemaDetailPanel::layOutRows() {
   std::vector<GameObject*> all = rows();
-  for (size_t i = 0; i < all.size(); ++i)
-    if (auto* rect = all[i]->getComponent<engine::ui::RectTransform>())
-      rect->setAnchoredPosition({rect->anchoredPosition().x, -kRowHeight * static_cast<float>(i)});
+  for (size_t i = 0; i < all.size(); ++i) {
+    all[i]->setName(std::to_string(i));
+    authoring_ui::placeRow(all[i], kRowHeight * static_cast<float>(i));
+  }
   if (auto* content = m_inputValues ? m_inputValues->getComponent<engine::ui::RectTransform>() : nullptr)
     content->setSizeDelta({content->sizeDelta().x, kRowHeight * static_cast<float>(all.size())});
 }
@@ -310,7 +311,7 @@ void CinemaDetailPanel::resizeRows(size_t n) {
   std::vector<GameObject*> all = rows();
   if (all.empty()) return;
   for (size_t i = all.size(); i < std::max<size_t>(n, 1); ++i) {
-    GameObject* row = authoring_ui::rowFrom(m_inputRow, m_inputValues.get(), 0);
+    GameObject* row = authoring_ui::rowFrom(m_inputRow, m_inputValues.get(), 0, "");
     if (!row) break;
     for (const char* path : kRowInputs) setRowText(row, path, rowText(all[0], path));
   }
@@ -367,7 +368,7 @@ void CinemaDetailPanel::FlushFrame() {
   engine::ui::Button* current = nullptr;
   for (size_t i = 0; i < frames.size(); ++i) {
     GameObject* cell = authoring_ui::rowFrom(m_frameCell, m_frameListContent ? m_frameListContent->gameObject() : nullptr,
-                                             kCellHeight * static_cast<float>(i));
+                                             kCellHeight * static_cast<float>(i), std::to_string(i));
     if (!cell) return;
     const int frame = static_cast<int>(i);
     if (auto* id = partOf<engine::ui::Text>(cell, "frame_id")) id->setText(std::to_string(frames[i].m_Id));

@@ -25,6 +25,17 @@ namespace {
 
 constexpr float kListDelay = 0.5f;  // the rows taken away at the end of this frame are gone by then
 
+// What a row shows of its cinema: who speaks first and the start of what is said.
+std::string firstLine(const vorn::Common::CinemaData& cinema) {
+  for (const auto& frame : cinema.m_frames) {
+    for (const auto& talk : frame.m_talks) {
+      if (talk.m_content.empty()) continue;
+      return talk.m_name + ": " + talk.m_content[0];
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 void EditCinemaView::awake() {
@@ -86,7 +97,7 @@ void EditCinemaView::updateList() {
   std::vector<GameObject*> rows = authoring_ui::liveChildren(content);
   const size_t count = cinemaData().size();
   while (rows.size() < count) {
-    GameObject* row = authoring_ui::rowFrom(m_cell, content, kRowHeight * static_cast<float>(rows.size()));
+    GameObject* row = authoring_ui::rowFrom(m_cell, content, kRowHeight * static_cast<float>(rows.size()), "");
     if (!row) return;
     rows.push_back(row);
   }
@@ -94,13 +105,16 @@ void EditCinemaView::updateList() {
   m_CinemaContent->setSizeDelta({m_CinemaContent->sizeDelta().x, kRowHeight * static_cast<float>(count)});
   size_t i = 0;
   for (const auto& [key, cinema] : cinemaData()) {
-    GameObject* row = rows[i++];
+    GameObject* row = rows[i];
+    authoring_ui::placeRow(row, kRowHeight * static_cast<float>(i++));
     const int id = key;
+    row->setName(std::to_string(id));
     if (auto* text = partOf<engine::ui::Text>(row, "id")) text->setText(std::to_string(cinema->m_Idx));
     if (auto* owner = partOf<engine::ui::Text>(row, "owner")) {
       const std::string script = m_tables->owner(id);
       owner->setText(script.empty() ? "" : "made by " + script);
     }
+    if (auto* first = partOf<engine::ui::Text>(row, "first")) first->setText(firstLine(*cinema));
     auto wire = [&](const char* name, std::function<void()> action) {
       if (auto* button = partOf<engine::ui::Button>(row, name)) {
         button->onClick.removeAllListeners();

@@ -103,7 +103,7 @@ void FrameSettingPanel::refreshTaskList() {
 }
 
 void FrameSettingPanel::addFrameRow(int f, float top) {
-  GameObject* row = authoring_ui::rowFrom(m_frameSetting, m_frameSetPancel->gameObject(), top);
+  GameObject* row = authoring_ui::rowFrom(m_frameSetting, m_frameSetPancel->gameObject(), top, std::to_string(f));
   if (!row) return;
   if (auto* index = row->getComponent<frameSettingClass>()) index->curIndex = f;
   auto frame = [this, f]() -> FrameCopy* {
@@ -147,7 +147,7 @@ void FrameSettingPanel::addFrameRow(int f, float top) {
 float FrameSettingPanel::addTalkRow(int f, int t, float top) {
   const TalkCopy& talk = *talkAt(f, t);
   const std::string& prefab = talk.m_name == kPlayer ? m_taskItem : m_taskItem_right;
-  GameObject* row = authoring_ui::rowFrom(prefab, m_taskPancel->gameObject(), top);
+  GameObject* row = authoring_ui::rowFrom(prefab, m_taskPancel->gameObject(), top, std::to_string(t));
   if (!row) return 0;
   if (auto* index = row->getComponent<tempClass>()) {
     index->frameIdx = f;
@@ -214,7 +214,7 @@ float FrameSettingPanel::fillLines(GameObject* talkRow, int f, int t) {
   authoring_ui::destroyChildren(lines);
   const TalkCopy& talk = *talkAt(f, t);
   for (size_t j = 0; j < talk.m_content.size(); ++j) {
-    GameObject* line = authoring_ui::rowFrom(m_talkListItem, lines, kLineRowHeight * static_cast<float>(j));
+    GameObject* line = authoring_ui::rowFrom(m_talkListItem, lines, kLineRowHeight * static_cast<float>(j), std::to_string(j));
     if (!line) break;
     const auto& targets = talk.m_toFrameIdx.get();
     const auto& goods = talk.m_requestGoodReputation.get();
@@ -261,7 +261,7 @@ float FrameSettingPanel::fillLines(GameObject* talkRow, int f, int t) {
 void FrameSettingPanel::layOutTalkRows() {
   float top = 0;
   for (GameObject* row : authoring_ui::liveChildren(m_taskPancel->gameObject())) {
-    if (auto* rect = row->getComponent<engine::ui::RectTransform>()) rect->setAnchoredPosition({0, -top});
+    authoring_ui::placeRow(row, top);
     top += heightOf(row) + kGap;
   }
   setHeight(m_taskPancel->gameObject(), top);
