@@ -81,8 +81,12 @@ def label(name, value, x, y, w, h=24, size=15, color=CREAM, align="MiddleLeft", 
     return node(name, [at(x, y, w, h), text_comp(value, size, color, align, bold)])
 
 
-def panel(name, x, y, w, h, children=(), active=True, sprite="ui/hud/panel"):
-    return node(name, [at(x, y, w, h), image(sprite, sliced=True)], children, active)
+def panel(name, x, y, w, h, children=(), active=True, opaque=False):
+    """A slate panel; an opaque one hides what lies behind its translucent skin."""
+    if not opaque:
+        return node(name, [at(x, y, w, h), image("ui/hud/panel", sliced=True)], children, active)
+    frame = node("Frame", [stretch(), image("ui/hud/panel", sliced=True)])
+    return node(name, [at(x, y, w, h), image(color=BACK)], [frame] + list(children), active)
 
 
 def button(name, caption, x, y, w, h=30, operation=None, size=14):
@@ -350,14 +354,12 @@ def cinema_detail():
     head += labelled("ju_receiveTaskId", "Gives 领取", 608, 6, 50, 76, integer=True)
     tabs = [button("tabDetail", "Lines 对话", 10, 44, 130, 30, "showDetailTab"),
             button("tabFrames", "Frames 帧设置", 146, 44, 130, 30, "showFrameTab")]
-    # Opaque under the translucent panel: the screen's hint behind it must not show through.
-    frame = node("Frame", [stretch(), image("ui/hud/panel", sliced=True)])
-    return node("Detail", [at(DETAIL_X, 48, DETAIL_W, 486), image(color=BACK)],
-                [frame] + head + tabs + [detail_panel(), frame_setting_panel()], active=False)
+    return panel("Detail", DETAIL_X, 48, DETAIL_W, 486, head + tabs + [detail_panel(), frame_setting_panel()],
+                 active=False, opaque=True)
 
 
 def speaker_panel():
-    return panel("AddRole", 270, 150, 420, 230, [
+    return panel("AddRole", 270, 150, 420, 230, opaque=True, children=[
         label("Header", "New speaker 新说话人", 14, 10, 300, 26, 18, bold=True),
         *labelled("add_name", "Name 名字", 14, 48, 200, 100),
         *labelled("add_icon", "Portrait 头像", 14, 84, 200, 100, hint="ui/head/..."),
@@ -433,13 +435,13 @@ def task_form():
     and cancel."""
     kids = [label("Header", "Task 任务", 12, 8, 300, 26, 18, bold=True)]
     kids += two_languages("m_nameInput", "Name 名称", 40)
-    kids += two_languages("m_desInput", "Description 描述", 74)
+    kids += two_languages("m_desInput", "About 描述", 74)
     kids += two_languages("m_targetDescrib", "Target 目标", 108)
     kids += [label("typeLabel", "Kind 类型", 12, 144, 110, 24, 14), dropdown("m_typeDropdown", 122, 142, 220, TASK_KINDS),
              toggle("m_ToggleMianTask", "Main task 主线", 356, 142, 140)]
     kids += labelled("m_mapName", "Map 地图", 12, 176, 130, 110)
     kids += labelled("m_finishCinemaIdx", "Cinema 剧情", 262, 176, 100, 124, integer=True)
-    kids += labelled("m_tipsUIMap", "Map tip 地图提示", 12, 210, 130, 110)
+    kids += labelled("m_tipsUIMap", "Map tip 提示", 12, 210, 130, 110)
     kids += labelled("m_tipsInMap", "Places 位置", 262, 210, 100, 124, "a#,b")
     kids += labelled("m_reward", "Rewards 奖励", 12, 244, 130, 110, "ids 1,2")
     kids += labelled("m_rewardnum", "Counts 数量", 262, 244, 100, 124, "counts 3,1")
@@ -452,7 +454,7 @@ def task_form():
              kind_panel("m_taskPowerData", [("m_PowerDataNum", "Power 体力", "")])]
     kids += [button("btnSave", "Save 保存", 12, 440, 140, 34, "keySave"),
              button("btnCancel", "Cancel 取消", FORM_W - 152, 440, 140, 34, "keyCancel")]
-    return panel("Form", FORM_X, 48, FORM_W, 486, kids, active=False)
+    return panel("Form", FORM_X, 48, FORM_W, 486, kids, active=False, opaque=True)
 
 
 def edit_task_view():
