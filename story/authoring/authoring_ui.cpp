@@ -26,8 +26,14 @@ std::vector<engine::GameObject*> liveChildren(engine::GameObject* parent) {
   return out;
 }
 
+void discard(engine::GameObject* row) {
+  if (!row) return;
+  row->setName("(removed)");
+  engine::destroy(row);
+}
+
 void destroyChildren(engine::GameObject* parent) {
-  for (engine::GameObject* child : liveChildren(parent)) engine::destroy(child);
+  for (engine::GameObject* child : liveChildren(parent)) discard(child);
 }
 
 engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* parent, float top, std::string name) {

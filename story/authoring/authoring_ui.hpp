@@ -28,6 +28,8 @@ T* partOf(engine::GameObject* go, std::string_view path) {
 
 // The children that are not on their way out (a destroy takes effect at the end of the frame).
 std::vector<engine::GameObject*> liveChildren(engine::GameObject* parent);
+// Destroys a row, out of the way of the paths that name its successors at once.
+void discard(engine::GameObject* row);
 void destroyChildren(engine::GameObject* parent);
 // A row from its template, under parent, its top `top` units below the parent's top edge; the
 // row is named `name` so that a scenario can reach it ("Content/350/Button").

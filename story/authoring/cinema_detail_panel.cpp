@@ -89,7 +89,19 @@ void CinemaDetailPanel::awake() {
 
 void CinemaDetailPanel::start() {
   if (m_frameListContent) m_frameListHeight = m_frameListContent->sizeDelta().y;
+  auto edited = [this](const std::string&) { m_edited = true; };
+  for (auto* field : {&m_rep, &m_badrep, &m_itemidx, &m_itemNum, &m_name, &m_icon})
+    if (*field) (*field)->onValueChanged.addListener(edited);
+  EditCinemaView& v = view();
+  if (v.ju_frame) v.ju_frame->onValueChanged.addListener(edited);
+  if (m_eventDrop) m_eventDrop->onValueChanged.addListener([this](int) { m_edited = true; });
+  for (GameObject* row : rows()) watchRow(row);
   wireRemoveButtons();
+}
+
+void CinemaDetailPanel::watchRow(GameObject* row) {
+  for (const char* path : kRowInputs)
+    if (InputField* field = rowInput(row, path)) field->onValueChanged.addListener([this](const std::string&) { m_edited = true; });
 }
 
 EditCinemaView& CinemaDetailPanel::view() const {
@@ -165,6 +177,7 @@ bool CinemaDetailPanel::save() {
     }
   }
   // Everything passed: store it all.
+  m_edited = false;
   copy.m_startFrame = *start;
   copy.m_talkPeopleNum = *people;
   copy.m_compeletTarkIdx = *completed;
@@ -313,9 +326,10 @@ void CinemaDetailPanel::resizeRows(size_t n) {
   for (size_t i = all.size(); i < std::max<size_t>(n, 1); ++i) {
     GameObject* row = authoring_ui::rowFrom(m_inputRow, m_inputValues.get(), 0, "");
     if (!row) break;
+    watchRow(row);
     for (const char* path : kRowInputs) setRowText(row, path, rowText(all[0], path));
   }
-  for (size_t i = all.size(); i-- > std::max<size_t>(n, 1);) engine::destroy(all[i]);
+  for (size_t i = all.size(); i-- > std::max<size_t>(n, 1);) authoring_ui::discard(all[i]);
   layOutRows();
 }
 
@@ -333,19 +347,15 @@ void CinemaDetailPanel::keyAddChoose() {
   std::vector<GameObject*> all = rows();
   if (all.empty()) return;
   resizeRows(all.size() + 1);
-  // The copy's "remove" takes the last row away, whichever that is then.
-  GameObject* added = rows().back();
-  if (auto* remove = partOf<engine::ui::Button>(added, "remove")) {
-    remove->onClick.removeAllListeners();
-    remove->onClick.addListener([this] { keyRemoveChoose(static_cast<int>(rows().size()) - 1); });
-  }
+  // Each "remove" takes its own row away (not the last one, whatever stood beside it).
+  wireRemoveButtons();
 }
 
 void CinemaDetailPanel::keyRemoveChoose(int row) {
   std::vector<GameObject*> all = rows();
   if (all.size() < 2) return view().refuse(text::kOneLine);
   if (row < 0 || static_cast<size_t>(row) >= all.size()) return;
-  engine::destroy(all[static_cast<size_t>(row)]);
+  authoring_ui::discard(all[static_cast<size_t>(row)]);
   layOutRows();
   wireRemoveButtons();
 }
@@ -362,7 +372,7 @@ void CinemaDetailPanel::FlushFrame() {
     m_frameListContent->setSizeDelta({m_frameListContent->sizeDelta().x, m_frameListHeight + extra});
   }
   for (auto& cell : m_frameobjcells)
-    if (cell) engine::destroy(cell.get());
+    if (cell) authoring_ui::discard(cell.get());
   m_frameobjcells.clear();
   m_curselected = nullptr;
   engine::ui::Button* current = nullptr;
@@ -401,6 +411,7 @@ void CinemaDetailPanel::showFrameFields() {
   setText(m_itemidx, std::to_string(frame->m_removeItemIdx));
   setText(m_itemNum, std::to_string(frame->m_removeItemNum));
   if (m_eventDrop) m_eventDrop->setValueWithoutNotify(frame->m_eventId + 1);
+  m_edited = false;
 }
 
 void CinemaDetailPanel::FlushMsg() {
@@ -430,6 +441,7 @@ void CinemaDetailPanel::FlushMsg() {
     setRowText(all[i], "badNeed/InputField", i < bads.size() ? std::to_string(bads[i]) : "");
   }
   wireRemoveButtons();
+  m_edited = false;
 }
 
 void CinemaDetailPanel::initCinemaView(bool cinema, bool frame) {
@@ -450,6 +462,7 @@ void CinemaDetailPanel::initCinemaView(bool cinema, bool frame) {
     setText(v.ju_id, std::to_string(v.m_curIdx));
     for (auto* field : {&v.ju_frame, &v.ju_num, &v.ju_CompletetaskId, &v.ju_receiveTaskId}) setText(*field, "");
   }
+  m_edited = false;
 }
 
 void CinemaDetailPanel::reflect(engine::Fields<CinemaDetailPanel>& f) {

@@ -66,6 +66,8 @@ class CinemaDetailPanel : public engine::Component {
   // Checks every input, then stores them all in the copy; false (refused, nothing stored) when
   // one is missing or wrong.
   bool save();
+  // Something was typed or chosen since the panel was last filled: leaving it then saves.
+  bool edited() const { return m_edited; }
 
   static void reflect(engine::Fields<CinemaDetailPanel>& f);
 
@@ -86,6 +88,10 @@ class CinemaDetailPanel : public engine::Component {
   void wireRemoveButtons();
   void layOutRows();
   bool removeFrameAt(int frame);
+  // Marks the panel edited whenever one of the row's inputs changes.
+  void watchRow(engine::GameObject* row);
+
+  bool m_edited = false;
 
   float m_frameListHeight = 0;
   EditCinemaView* m_view = nullptr;

@@ -101,7 +101,7 @@ void EditCinemaView::updateList() {
     if (!row) return;
     rows.push_back(row);
   }
-  for (size_t i = count; i < rows.size(); ++i) engine::destroy(rows[i]);
+  for (size_t i = count; i < rows.size(); ++i) authoring_ui::discard(rows[i]);
   m_CinemaContent->setSizeDelta({m_CinemaContent->sizeDelta().x, kRowHeight * static_cast<float>(count)});
   size_t i = 0;
   for (const auto& [key, cinema] : cinemaData()) {
@@ -194,10 +194,10 @@ void EditCinemaView::closeUnsaved() {
 void EditCinemaView::isSaves() { isSave = true; }
 
 void EditCinemaView::Close() {
-  // What the detail panel shows and has not stored yet would be lost with the write-back.
+  // What was typed into the detail panel and not stored yet would be lost with the write-back.
   const bool detailShown = m_cinemaView && m_cinemaView->activeInHierarchy() && m_detailTab &&
                            m_detailTab->activeInHierarchy();
-  if (isSave && currIndex != -1 && detailShown && m_detail && !m_detail->save()) return;
+  if (isSave && currIndex != -1 && detailShown && m_detail && m_detail->edited() && !m_detail->save()) return;
   if (m_cinemaView) m_cinemaView->setActive(false);
   authoring_ui::destroyChildren(m_CinemaContent ? m_CinemaContent->gameObject() : nullptr);
   if (isSave && currIndex != -1) m_tables->writeBack(m_tempCinema);
@@ -212,8 +212,8 @@ void EditCinemaView::showDetailTab() {
 }
 
 void EditCinemaView::showFrameTab() {
-  // Leaving the detail panel stores what it shows, as a move inside it would.
-  if (m_detailTab && m_detailTab->activeSelf() && m_detail && !m_detail->save()) return;
+  // Leaving the detail panel stores what was typed there, as a move inside it would.
+  if (m_detailTab && m_detailTab->activeSelf() && m_detail && m_detail->edited() && !m_detail->save()) return;
   if (m_detailTab) m_detailTab->setActive(false);
   if (m_frameTab) m_frameTab->setActive(true);
   if (m_frameSetting) m_frameSetting->refreshTaskList();

@@ -16,6 +16,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/ui/base_ui.hpp"
 #include "story/authoring/authoring_texts.hpp"

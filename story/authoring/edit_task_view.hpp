@@ -18,6 +18,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/toggle_group.hpp"
