@@ -130,7 +130,7 @@ def scroll(name, x, y, w, h, content_height=0, content_name="Content"):
 
 
 def toggle(name, caption, x, y, w):
-    return node(name, [at(x, y, w, 28), {"type": "Toggle", "graphic": "@Box/Check", "isOn": True}], [
+    return node(name, [at(x, y, w, 28), image(color=CLEAR), {"type": "Toggle", "graphic": "@Box/Check", "isOn": True}], [
         node("Box", [at(0, 2, 24, 24), image("ui/hud/bar_bg", sliced=True)], [
             node("Check", [at(2, -2, 20, 24), text_comp("✔", 18, MARK, "MiddleCenter")])]),
         label("Label", caption, 30, 2, w - 30, 24, 14)])
@@ -210,7 +210,7 @@ def cinema_cell():
     insert after and delete."""
     return node("cinemaCell", [at(0, 0, LIST_W - 16, 86), image("ui/hud/panel", sliced=True)], [
         label("id", "", 10, 4, 56, 24, 20, CREAM, bold=True),
-        label("owner", "", 66, 4, LIST_W - 90, 24, 10, MARK),
+        label("owner", "", 52, 4, LIST_W - 64, 24, 10, MARK, "MiddleRight"),
         label("first", "", 10, 28, LIST_W - 36, 20, 11, DIM),
         button("Button", "Open", 6, 52, 54, 28, size=12),
         button("Button2", "+ After", 64, 52, 62, 28, size=12),
@@ -346,7 +346,7 @@ def frame_setting_panel():
 def cinema_detail():
     """The detail node, shown while a cinema is open: the cinema's own fields, the tabs of the
     two panels and the panels."""
-    head = [label("Header", "Cinema 剧情", 10, 6, 92, 24, 15, bold=True)]
+    head = [label("Header", "Cinema 剧情", 10, 6, 92, 24, 13, bold=True)]
     head += labelled("ju_id", "id", 102, 6, 50, 20, integer=True, interactable=False)
     head += labelled("ju_frame", "Start 起始帧", 178, 6, 40, 86, integer=True)
     head += labelled("ju_num", "People 人数", 310, 6, 40, 84, integer=True)
@@ -362,7 +362,7 @@ def speaker_panel():
     return panel("AddRole", 270, 150, 420, 230, opaque=True, children=[
         label("Header", "New speaker 新说话人", 14, 10, 300, 26, 18, bold=True),
         *labelled("add_name", "Name 名字", 14, 48, 200, 100),
-        *labelled("add_icon", "Portrait 头像", 14, 84, 200, 100, hint="ui/head/..."),
+        *labelled("add_icon", "Portrait 头像", 14, 84, 200, 100, hint="ui/head/sailor"),
         node("roleImage", [at(330, 46, 70, 70), image(raycast=False)]),
         button("btnAdd", "Add 添加", 14, 180, 120, 32, "AddRole"),
         button("btnHide", "Close 关闭", 286, 180, 120, 32, "showAddRole")], active=False)

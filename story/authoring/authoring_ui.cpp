@@ -14,7 +14,7 @@ void show(engine::ui::RectTransform* canvas, const AuthoringText& text, const st
   std::string shown = text.english;
   if (!detail.empty()) shown += " " + detail;
   shown += std::string(" ") + text.chinese;
-  vorn::UI::BaseUI::ShowToast(canvas, shown, engine::Color::white(), "ui/Toast", 20, true);
+  vorn::UI::BaseUI::ShowToast(canvas, shown, engine::Color::white(), "ui/Toast", 20, false);
 }
 
 }  // namespace
@@ -51,6 +51,12 @@ engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* paren
 void placeRow(engine::GameObject* row, float top) {
   if (auto* rect = row ? row->getComponent<engine::ui::RectTransform>() : nullptr)
     rect->setAnchoredPosition({rect->anchoredPosition().x, -top});
+}
+
+std::string ownerMark(const std::string& script) {
+  if (script.empty()) return "";
+  const size_t slash = script.rfind('/');
+  return "by " + (slash == std::string::npos ? script : script.substr(slash + 1));
 }
 
 std::optional<int> wholeNumber(std::string_view text) {

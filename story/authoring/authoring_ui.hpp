@@ -37,6 +37,9 @@ engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* paren
 // Puts a row `top` units below its parent's top edge.
 void placeRow(engine::GameObject* row, float top);
 
+// What a list row says of the script that owns it ("by make-companions.py"), "" for none.
+std::string ownerMark(const std::string& script);
+
 // A decimal integer with an optional sign and nothing else.
 std::optional<int> wholeNumber(std::string_view text);
 

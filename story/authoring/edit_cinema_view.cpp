@@ -112,7 +112,7 @@ void EditCinemaView::updateList() {
     if (auto* text = partOf<engine::ui::Text>(row, "id")) text->setText(std::to_string(cinema->m_Idx));
     if (auto* owner = partOf<engine::ui::Text>(row, "owner")) {
       const std::string script = m_tables->owner(id);
-      owner->setText(script.empty() ? "" : "made by " + script);
+      owner->setText(authoring_ui::ownerMark(script));
     }
     if (auto* first = partOf<engine::ui::Text>(row, "first")) first->setText(firstLine(*cinema));
     auto wire = [&](const char* name, std::function<void()> action) {

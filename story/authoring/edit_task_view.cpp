@@ -68,7 +68,7 @@ GameObject* EditTaskView::addCell(const std::string& prefab, int id) {
   if (auto* idText = partOf<engine::ui::Text>(cell, "id")) idText->setText(task ? std::to_string(task->m_Id) : "");
   if (auto* owner = partOf<engine::ui::Text>(cell, "owner")) {
     const std::string script = m_texts->blocks().taskOwner(id);
-    owner->setText(script.empty() ? "" : "made by " + script);
+    owner->setText(authoring_ui::ownerMark(script));
   }
   if (auto* edit = partOf<engine::ui::Button>(cell, "Button")) edit->onClick.addListener([this, id] { keyTaskDetail(id); });
   if (auto* remove = partOf<engine::ui::Button>(cell, "btn_delt")) remove->onClick.addListener([this, id] { DelteTask(id); });

@@ -220,7 +220,7 @@ TEST_F(TaskEditor, TheExportWritesTheTaskFileItsSourceAndTheTextsInBothLanguages
   EXPECT_NE(texts.find("key_1101_m_targetDescrib\" content_en=\"Collect 2\" content_cht=\"收集2个\""), std::string::npos);
   EXPECT_NE(texts.find("key_1100_m_name\" content_en=\"Scripted\""), std::string::npos);
   // The tree marks the tasks a script makes.
-  EXPECT_EQ(shown(kTree + "100/owner"), "made by scripts/make-story-content.py");
+  EXPECT_EQ(shown(kTree + "100/owner"), "by make-story-content.py");
   EXPECT_EQ(shown(kTree + "0/owner"), "");
 }
 
