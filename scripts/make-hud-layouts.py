@@ -154,7 +154,8 @@ def task_panel():
                                                                    style="Bold")]),
             node(text_name, [rect((0, -28), (230, 18), TOP, (0.5, 1)), text("", 14, align="UpperLeft")]),
         ] + lines)
-    return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1))], [
+    # A tap anywhere on the panel opens the task screen; the fold arrows take their own taps.
+    return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1)), image(color="#00000000"), button()], [
         node("bg1", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])]),
         node("mainTask", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1))],
@@ -271,13 +272,8 @@ def quick_use():
 
 
 def bullet_picker():
-    stars = [node("star%d" % k, [rect((-20 + 10 * k, -24), (10, 10)), image("ui/hud/icon_star", raycast=False)])
-             for k in range(5)]
-    row = node("bulletItem", [rect((0, 0), (90, 64)), image("ui/common/bag/bag_box_11", kind="Sliced"), button()], [
-        node("Image", [rect((0, 6), (40, 40)), image(raycast=False, preserveAspect=True)]),
-        node("Text", [rect((22, -12), (40, 18)), text("", 14, style="Bold")]),
-        node("Text1", [rect(size=(86, 40)), text("Unload", 16)], active=False),
-    ] + stars, active=False)
+    """The ammunition picker; its rows are copies of "Prefabs/view/cells/bullet_entry", the entry the bag's
+    and the storehouse's choosers use too (scripts/make-inventory-ui.py)."""
     return [
         node("bulletPanel", [rect(stretch=True), image(color=DIM), button()], [
             node("bulletSelected", [rect((0, 104), (104, 230), BOTTOM, (0.5, 0)), image("ui/hud/panel", kind="Sliced"),
@@ -285,10 +281,9 @@ def bullet_picker():
                                      "horizontal": False}],
                  [node("content", [rect((0, 0), (96, 222), TOP, (0.5, 1)),
                                    {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
-                                   {"type": "VerticalLayoutGroup", "spacing": 4,
+                                   {"type": "VerticalLayoutGroup", "spacing": 4, "childForceExpandHeight": False,
                                     "padding": {"left": 4, "right": 4, "top": 4, "bottom": 4}}])]),
         ], active=False),
-        row,
     ]
 
 
@@ -408,7 +403,7 @@ def game_ui():
             "m_weatherImg": "Canvas/timeBg/weather",
             "m_quickUseBtn": "Canvas/quickUse",
             "m_selectedBulletPanel": "Canvas/bulletPanel",
-            "m_bulletSelectedItem": "Canvas/bulletItem",
+            "m_bulletSelectedItem": "Prefabs/view/cells/bullet_entry",
             "m_missionFlashText": "Canvas/missionTip/missionTitle",
             "m_btnCinema": "Canvas/btn_talk",
             "m_fishCountDown": "Canvas/fishCountDown",

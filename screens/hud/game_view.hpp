@@ -73,7 +73,7 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   engine::Ref<engine::ui::Image> m_weatherImg;
   engine::Ref<engine::GameObject> m_quickUseBtn;   // "icon" (with "Text"), "select" (child "content"), "btnSpare"
   engine::Ref<engine::GameObject> m_selectedBulletPanel;
-  engine::Ref<engine::GameObject> m_bulletSelectedItem;
+  std::string m_bulletSelectedItem;                 // the picker's row template (a prefab)
   engine::Ref<CustomText> m_missionFlashText;      // children "Text", "Text_describ"; parent: the sliding tip
   engine::Ref<engine::ui::Button> m_btnCinema;
   engine::Ref<engine::GameObject> m_fishCountDown;  // child "njd": the ring's fill

@@ -51,10 +51,6 @@ void notWritten(const char* what) {
 [[gnu::weak]] void GameView::showChangeWepon() { notWritten("showChangeWepon"); }
 [[gnu::weak]] void GameView::HideChangeWeapon() { notWritten("HideChangeWeapon"); }
 [[gnu::weak]] void GameView::addChangeWeaponTip() { notWritten("addChangeWeaponTip"); }
-[[gnu::weak]] void GameView::keyChangeBullet(int) { notWritten("keyChangeBullet"); }
-[[gnu::weak]] void GameView::keyEquipBullet(int, int, int) { notWritten("keyEquipBullet"); }
-[[gnu::weak]] void GameView::keyPutOffBullet(int) { notWritten("keyPutOffBullet"); }
-[[gnu::weak]] void GameView::keyDisBulletSelectPanel() { notWritten("keyDisBulletSelectPanel"); }
 
 // The tutorial guide's (owner: the story engineer).
 [[gnu::weak]] void teachNPC::excuteAtkTeach() { notWritten("teachNPC.excuteAtkTeach"); }

@@ -23,7 +23,7 @@
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/talk_over_head.hpp"
-#include "screens/inventory/store_house.hpp"
+#include "screens/inventory/storehouse/store_house.hpp"
 #include "story/cutscenes/action_cinema.hpp"
 #include "story/cutscenes/action_cinema_manager.hpp"
 #include "story/cinema/cinema_view.hpp"
