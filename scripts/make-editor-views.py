@@ -16,10 +16,24 @@ plays "au_Click". Positions here are measured from the top-left corner of the pa
 right and y down. The output is committed; run from the repository root:
 
     python3 scripts/make-editor-views.py"""
+import importlib.util
 import json
 import os
 
 OUT = os.path.join("assets", "Resources")
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def load(script):
+    spec = importlib.util.spec_from_file_location(script.replace("-", "_"), os.path.join(HERE, script + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+# The HUD's own node and image helpers: these screens are drawn on its skin.
+hud = load("make-hud-layouts")
+node, image = hud.node, hud.image
 
 CREAM = "#FFF4DC"
 INK = "#2A1E14"
@@ -48,33 +62,11 @@ def stretch():
             "anchoredPosition": [0, 0]}
 
 
-def image(sprite=None, color=None, sliced=False, raycast=True):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if sliced:
-        c["imageType"] = "Sliced"
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
 def text_comp(value="", size=16, color=CREAM, align="MiddleLeft", bold=False):
     c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
     if bold:
         c["fontStyle"] = "Bold"
     return c
-
-
-def node(name, components, children=(), active=True):
-    n = {"name": name, "components": list(components)}
-    if children:
-        n["children"] = list(children)
-    if not active:
-        n["active"] = False
-    return n
 
 
 def label(name, value, x, y, w, h=24, size=15, color=CREAM, align="MiddleLeft", bold=False):
@@ -84,13 +76,13 @@ def label(name, value, x, y, w, h=24, size=15, color=CREAM, align="MiddleLeft", 
 def panel(name, x, y, w, h, children=(), active=True, opaque=False):
     """A slate panel; an opaque one hides what lies behind its translucent skin."""
     if not opaque:
-        return node(name, [at(x, y, w, h), image("ui/hud/panel", sliced=True)], children, active)
-    frame = node("Frame", [stretch(), image("ui/hud/panel", sliced=True)])
+        return node(name, [at(x, y, w, h), image("ui/hud/panel", kind="Sliced")], children, active)
+    frame = node("Frame", [stretch(), image("ui/hud/panel", kind="Sliced")])
     return node(name, [at(x, y, w, h), image(color=BACK)], [frame] + list(children), active)
 
 
 def button(name, caption, x, y, w, h=30, operation=None, size=14):
-    comps = [at(x, y, w, h), image("ui/hud/button_wide", sliced=True), {"type": "Button"}]
+    comps = [at(x, y, w, h), image("ui/hud/button_wide", kind="Sliced"), {"type": "Button"}]
     if operation:
         comps.append({"type": "OperationButton", "m_operation": operation})
     return node(name, comps, [node("Text", [stretch(), text_comp(caption, size, INK, "MiddleCenter", bold=True)])])
@@ -102,7 +94,7 @@ def field(name, x, y, w, h=28, hint="", integer=False, interactable=True):
             "contentType": "IntegerNumber" if integer else "Standard"}
     if not interactable:
         comp["interactable"] = False
-    return node(name, [at(x, y, w, h), image("ui/hud/bar_bg", sliced=True), comp], [
+    return node(name, [at(x, y, w, h), image("ui/hud/bar_bg", kind="Sliced"), comp], [
         node("Text", [at(6, 0, w - 12, h), text_comp("", 14)]),
         node("Placeholder", [at(6, 0, w - 12, h), text_comp(hint, 13, DIM)])])
 
@@ -116,7 +108,7 @@ def labelled(name, caption, x, y, w, label_w, hint="", integer=False, interactab
 def dropdown(name, x, y, w, options=(), h=28):
     comp = {"type": "Dropdown", "options": list(options), "captionText": "@Label", "fontSize": 14,
             "textColor": CREAM, "listSprite": "ui/hud/panel", "listColor": "#FFFFFFFF", "chosenColor": "#5A6E8CFF"}
-    return node(name, [at(x, y, w, h), image("ui/hud/bar_bg", sliced=True), comp], [
+    return node(name, [at(x, y, w, h), image("ui/hud/bar_bg", kind="Sliced"), comp], [
         node("Label", [at(6, 0, w - 28, h), text_comp("", 14)]),
         node("Arrow", [at(w - 20, (h - 12) / 2, 12, 12), image("ui/hud/used_mark", raycast=False)])])
 
@@ -131,7 +123,7 @@ def scroll(name, x, y, w, h, content_height=0, content_name="Content"):
 
 def toggle(name, caption, x, y, w):
     return node(name, [at(x, y, w, 28), image(color=CLEAR), {"type": "Toggle", "graphic": "@Box/Check", "isOn": True}], [
-        node("Box", [at(0, 2, 24, 24), image("ui/hud/bar_bg", sliced=True)], [
+        node("Box", [at(0, 2, 24, 24), image("ui/hud/bar_bg", kind="Sliced")], [
             node("Check", [at(2, -2, 20, 24), text_comp("✔", 18, MARK, "MiddleCenter")])]),
         label("Label", caption, 30, 2, w - 30, 24, 14)])
 
@@ -208,7 +200,7 @@ DETAIL_X, DETAIL_W = LIST_W + 10, 960 - LIST_W - 14
 def cinema_cell():
     """A row of the cinema list (90 units a row): the id, the script that owns it, and open,
     insert after and delete."""
-    return node("cinemaCell", [at(0, 0, LIST_W - 16, 86), image("ui/hud/panel", sliced=True)], [
+    return node("cinemaCell", [at(0, 0, LIST_W - 16, 86), image("ui/hud/panel", kind="Sliced")], [
         label("id", "", 10, 4, 56, 24, 20, CREAM, bold=True),
         label("owner", "", 52, 4, LIST_W - 64, 24, 10, MARK, "MiddleRight"),
         label("first", "", 10, 28, LIST_W - 36, 20, 11, DIM),
@@ -219,7 +211,7 @@ def cinema_cell():
 
 def frame_cell():
     """A cell of the detail panel's frame list: the frame, and its remove button."""
-    return node("frameCell", [at(0, 0, 100, 28), image("ui/hud/bar_bg", sliced=True), {"type": "Button"}], [
+    return node("frameCell", [at(0, 0, 100, 28), image("ui/hud/bar_bg", kind="Sliced"), {"type": "Button"}], [
         node("frame_id", [at(8, 0, 50, 28), text_comp("", 15)]),
         button("Button", "×", 66, 2, 30, 24, size=14)])
 
@@ -270,7 +262,7 @@ def talk_row(name, player):
 def line_row():
     """A line of a talk row: its words (the row's own input), the Chinese words, the frame it
     leads to with the jump there, and the bad and good reputation an option needs."""
-    return node("lineRow", [at(0, 0, 230, 30), image("ui/hud/bar_bg", sliced=True),
+    return node("lineRow", [at(0, 0, 230, 30), image("ui/hud/bar_bg", kind="Sliced"),
                             {"type": "InputField", "textComponent": "Text", "placeholder": "Placeholder"}], [
         node("Text", [at(6, 0, 218, 30), text_comp("", 14)]),
         node("Placeholder", [at(6, 0, 218, 30), text_comp("words", 13, DIM)]),
@@ -394,7 +386,7 @@ FORM_X, FORM_W = TREE_W + 12, 960 - TREE_W - 18
 def task_cell():
     """A top-level task of the tree (90 units): the id, the name and the script that owns it,
     the fold arrow; edit, add a child and delete. The cell itself folds its children."""
-    return node("taskCell", [at(0, 0, TREE_W - 20, 90), image("ui/hud/panel", sliced=True), {"type": "Button"},
+    return node("taskCell", [at(0, 0, TREE_W - 20, 90), image("ui/hud/panel", kind="Sliced"), {"type": "Button"},
                              {"type": "LayoutElement", "preferredHeight": 90, "preferredWidth": TREE_W - 20}], [
         node("TextFlag", [at(8, 10, 24, 24), text_comp("◀", 16, MARK, "MiddleCenter")]),
         label("id", "", 36, 8, 60, 28, 20, CREAM, bold=True),
@@ -409,7 +401,7 @@ def task_child_cell():
     """A child task, indented under its parent."""
     return node("taskChildCell", [at(0, 0, TREE_W - 20, 90),
                                   {"type": "LayoutElement", "preferredHeight": 90, "preferredWidth": TREE_W - 20}], [
-        node("Body", [at(40, 0, TREE_W - 60, 90), image("ui/hud/panel", sliced=True)]),
+        node("Body", [at(40, 0, TREE_W - 60, 90), image("ui/hud/panel", kind="Sliced")]),
         label("id", "", 52, 8, 60, 28, 18, CREAM, bold=True),
         label("Text", "", 112, 8, TREE_W - 180, 28, 15),
         label("owner", "", 52, 36, TREE_W - 110, 18, 11, MARK),

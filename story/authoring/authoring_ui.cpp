@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/application.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -10,7 +11,8 @@
 namespace authoring_ui {
 namespace {
 
-void show(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail) {
+void show(engine::Component& screen, const AuthoringText& text, const std::string& detail) {
+  auto* canvas = screen.gameObject()->getComponent<engine::ui::RectTransform>();
   std::string shown = text.english;
   if (!detail.empty()) shown += " " + detail;
   shown += std::string(" ") + text.chinese;
@@ -68,14 +70,20 @@ std::optional<int> wholeNumber(std::string_view text) {
   return value;
 }
 
-void refuse(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail) {
+void refuse(engine::Component& screen, const AuthoringText& text, const std::string& detail) {
   engine::log::error(text.chinese, detail.empty() ? "" : " ", detail);
-  show(canvas, text, detail);
+  show(screen, text, detail);
 }
 
-void report(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail) {
+void report(engine::Component& screen, const AuthoringText& text, const std::string& detail) {
   engine::log::info(text.chinese, detail.empty() ? "" : " ", detail);
-  show(canvas, text, detail);
+  show(screen, text, detail);
+}
+
+void endSession(engine::Component& screen) {
+  engine::log::info("keyExit");
+  engine::destroy(screen.gameObject());
+  engine::Application::current().quit();
 }
 
 }  // namespace authoring_ui

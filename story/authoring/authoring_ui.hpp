@@ -11,10 +11,6 @@
 #include "engine/core/log.hpp"
 #include "story/authoring/authoring_texts.hpp"
 
-namespace engine::ui {
-class RectTransform;
-}
-
 namespace authoring_ui {
 
 // The component T on the object at `path` below `go` ("" for go itself); null, logged, when missing.
@@ -43,8 +39,13 @@ std::string ownerMark(const std::string& script);
 // A decimal integer with an optional sign and nothing else.
 std::optional<int> wholeNumber(std::string_view text);
 
-// Logged as an error (the Chinese text first, as the editors always logged it) and shown.
-void refuse(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail = "");
-void report(engine::ui::RectTransform* canvas, const AuthoringText& text, const std::string& detail = "");
+// Logged as an error (the Chinese text first, as the editors always logged it) and shown on
+// the screen's own rectangle.
+void refuse(engine::Component& screen, const AuthoringText& text, const std::string& detail = "");
+void report(engine::Component& screen, const AuthoringText& text, const std::string& detail = "");
+
+// The end of an authoring session, once the table is read again: "keyExit" in the log, the
+// screen destroyed and the program ended.
+void endSession(engine::Component& screen);
 
 }  // namespace authoring_ui

@@ -37,33 +37,35 @@ void setRowText(GameObject* row, const char* path, const std::string& value) {
 constexpr const char* kRowInputs[] = {"InputField", "zh/InputField", "goto/InputField", "repNeed/InputField",
                                       "badNeed/InputField"};
 
-// The checks of save, in their order: the first that fails refuses with its text and stops.
+// The checks of save, in their order: the first that fails refuses with its text.
 class Checks {
  public:
   explicit Checks(EditCinemaView& view) : m_view(view) {}
 
-  // The text, refused when empty.
+  // The text; nullopt (refused) when it is empty.
   std::optional<std::string> filled(const std::string& value, const AuthoringText& missing) {
-    if (value.empty()) return fail(missing);
+    if (value.empty()) {
+      m_view.refuse(missing);
+      return std::nullopt;
+    }
     return value;
   }
-  // A whole number, refused when empty or not one.
+  // A whole number; nullopt (refused) when empty or not one.
   std::optional<int> number(const std::string& value, const AuthoringText& missing) {
-    if (value.empty()) return failNumber(missing);
+    if (value.empty()) {
+      m_view.refuse(missing);
+      return std::nullopt;
+    }
     std::optional<int> n = authoring_ui::wholeNumber(value);
     if (!n) m_view.refuse(text::kNotWhole, "\"" + value + "\"");
     return n;
   }
-  std::nullopt_t fail(const AuthoringText& why, const std::string& detail = "") {
+  bool refuse(const AuthoringText& why, const std::string& detail = "") {
     m_view.refuse(why, detail);
-    return std::nullopt;
+    return false;
   }
 
  private:
-  std::optional<int> failNumber(const AuthoringText& why) {
-    m_view.refuse(why);
-    return std::nullopt;
-  }
   EditCinemaView& m_view;
 };
 
@@ -129,7 +131,7 @@ bool CinemaDetailPanel::save() {
   CinemaDataStruct& copy = v.m_tempCinema;
   Checks check(v);
   const std::optional<int> id = authoring_ui::wholeNumber(textOf(v.ju_id));
-  if (!id || !v.cinemaData().contains(*id)) return check.fail(text::kNoSuchCinema), false;
+  if (!id || !v.cinemaData().contains(*id)) return check.refuse(text::kNoSuchCinema);
   const auto start = check.number(textOf(v.ju_frame), text::kStartFrame);
   if (!start) return false;
   const auto people = check.number(textOf(v.ju_num), text::kPeople);
@@ -165,7 +167,7 @@ bool CinemaDetailPanel::save() {
       auto target = check.number(rowText(row, "goto/InputField"), text::kGoto);
       if (!target) return false;
       if (*target < 0 || static_cast<size_t>(*target) >= copy.m_frames.size())
-        return check.fail(text::kBadGoto, std::to_string(*target)), false;
+        return check.refuse(text::kBadGoto, std::to_string(*target));
       r.target = *target;
       if (!choice) continue;
       auto needGood = check.number(rowText(row, "repNeed/InputField"), text::kGoodNeed);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/application.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -256,17 +255,15 @@ void EditCinemaView::keyExit() {
   } catch (const vorn::Common::DataLoadError& e) {
     engine::log::error("the cinema table did not load again: ", e.what());
   }
-  engine::log::info("keyExit");
-  engine::destroy(gameObject());
-  engine::Application::current().quit();
+  authoring_ui::endSession(*this);
 }
 
 void EditCinemaView::refuse(const AuthoringText& text, const std::string& detail) {
-  authoring_ui::refuse(gameObject()->getComponent<engine::ui::RectTransform>(), text, detail);
+  authoring_ui::refuse(*this, text, detail);
 }
 
 void EditCinemaView::report(const AuthoringText& text, const std::string& detail) {
-  authoring_ui::report(gameObject()->getComponent<engine::ui::RectTransform>(), text, detail);
+  authoring_ui::report(*this, text, detail);
 }
 
 void EditCinemaView::reflect(engine::Fields<EditCinemaView>& f) {

@@ -1,6 +1,5 @@
 #include "story/authoring/edit_task_view.hpp"
 
-#include "engine/core/application.hpp"
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -282,17 +281,15 @@ void EditTaskView::keyExit() {
   } catch (const vorn::Common::DataLoadError& e) {
     engine::log::error("the task table did not load again: ", e.what());
   }
-  engine::log::info("keyExit");
-  engine::destroy(gameObject());
-  engine::Application::current().quit();
+  authoring_ui::endSession(*this);
 }
 
 void EditTaskView::refuse(const AuthoringText& text, const std::string& detail) {
-  authoring_ui::refuse(gameObject()->getComponent<engine::ui::RectTransform>(), text, detail);
+  authoring_ui::refuse(*this, text, detail);
 }
 
 void EditTaskView::report(const AuthoringText& text, const std::string& detail) {
-  authoring_ui::report(gameObject()->getComponent<engine::ui::RectTransform>(), text, detail);
+  authoring_ui::report(*this, text, detail);
 }
 
 void EditTaskView::reflect(engine::Fields<EditTaskView>& f) {

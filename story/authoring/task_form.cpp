@@ -56,10 +56,8 @@ std::variant<TaskFormValues, FormRefusal> checkTaskForm(const TaskFormTexts& for
   FormRefusal refusal;
   if (!form.rewards.empty() && form.rewardNums.empty()) return FormRefusal{text::kRewardNum, ""};
   auto rewards = numbers(form.rewards, "Rewards 奖励", refusal);
-  if (!rewards) return refusal;
-  auto counts = numbers(form.rewardNums, "Counts 数量", refusal);
-  if (!counts) return refusal;
-  if (!sameLength(*rewards, *counts, "Rewards", "counts", refusal)) return refusal;
+  auto counts = rewards ? numbers(form.rewardNums, "Counts 数量", refusal) : std::nullopt;
+  if (!counts || !sameLength(*rewards, *counts, "Rewards", "counts", refusal)) return refusal;
   v.rewards = std::move(*rewards);
   v.rewardNums = std::move(*counts);
   auto cinema = authoring_ui::wholeNumber(form.finishedCinema);
@@ -69,15 +67,12 @@ std::variant<TaskFormValues, FormRefusal> checkTaskForm(const TaskFormTexts& for
   if (isKill(v.kind)) {
     v.killMonsters = vorn::Common::textPieces(form.killMonsters, ',');
     auto kills = numbers(form.killNums, "Kills 数量", refusal);
-    if (!kills) return refusal;
-    if (!sameLength(v.killMonsters, *kills, "Monsters", "kills", refusal)) return refusal;
+    if (!kills || !sameLength(v.killMonsters, *kills, "Monsters", "kills", refusal)) return refusal;
     v.killNums = std::move(*kills);
   } else if (isCollect(v.kind)) {
     auto ids = numbers(form.collectIds, "Items 物品", refusal);
-    if (!ids) return refusal;
-    auto nums = numbers(form.collectNums, "Counts 数量", refusal);
-    if (!nums) return refusal;
-    if (!sameLength(*ids, *nums, "Items", "counts", refusal)) return refusal;
+    auto nums = ids ? numbers(form.collectNums, "Counts 数量", refusal) : std::nullopt;
+    if (!nums || !sameLength(*ids, *nums, "Items", "counts", refusal)) return refusal;
     v.collectIds = std::move(*ids);
     v.collectNums = std::move(*nums);
   } else if (v.kind == vorn::taskTarget_Type_addpower && !form.power.empty()) {
