@@ -276,47 +276,49 @@ def line_row():
 def cinema_list():
     return panel("List", 6, 48, LIST_W, 486, [
         label("Header", "Cinemas 剧情", 10, 6, LIST_W - 20, 24, 16, bold=True),
-        scroll("Scroll", 8, 34, LIST_W - 16, 444)])
+        scroll("Scroll", 8, 34, LIST_W - 16, 444, content_name="m_CinemaContent")])
 
 
 def detail_panel():
     """The paged detail panel (CinemaDetailPanel): frame cells on the left, the frame's fields,
     the talk's speaker and one row per content entry."""
     frames = [
-        label("framePage", "", 8, 0, 104, 24, 15, MARK, bold=True),
-        scroll("Frames", 8, 26, 104, 240, 300),
+        label("m_framePage", "", 8, 0, 104, 24, 15, MARK, bold=True),
+        scroll("Frames", 8, 26, 104, 240, 300, "m_frameListContent"),
         button("btnBeforeFrame", "◀", 8, 272, 50, 28, "keyBeforeFrame"),
         button("btnNextFrame", "▶", 62, 272, 50, 28, "keyNextFrame"),
         button("btnAddFrame", "+ Frame 帧", 8, 304, 104, 28, "keyAddFrame", 12),
         button("btnRemoveFrame", "× Frame 帧", 8, 336, 104, 28, "keyRemoveFrame", 12)]
     x = 124
     fields = [label("FrameHeader", "Frame 帧", x, 0, 200, 24, 15, bold=True)]
-    for i, (name, caption) in enumerate((("rep", "Good 善"), ("badrep", "Bad 恶"), ("itemidx", "Item 物品"),
-                                         ("itemNum", "Count 数量"))):
+    for i, (name, caption) in enumerate((("m_rep", "Good 善"), ("m_badrep", "Bad 恶"), ("m_itemidx", "Item 物品"),
+                                         ("m_itemNum", "Count 数量"))):
         fields += labelled(name, caption, x + i * 124, 26, 48, 74, integer=True)
     fields += [label("eventLabel", "Event 事件", x + 496, 0, 100, 24, 14),
-               dropdown("eventDrop", x + 496, 26, 100, EVENTS)]
+               dropdown("m_eventDrop", x + 496, 26, 100, EVENTS)]
     talk = [label("TalkHeader", "Talk 对话", x, 62, 80, 24, 15, bold=True),
-            label("msgPage", "", x + 84, 62, 60, 24, 15, MARK, bold=True),
+            label("m_msgPage", "", x + 84, 62, 60, 24, 15, MARK, bold=True),
             button("btnBeforeMsg", "◀", x + 150, 60, 40, 28, "keyBeforeMsg"),
             button("btnNextMsg", "▶", x + 194, 60, 40, 28, "keyNextMsg"),
             button("btnAddMsg", "+ Talk 对话", x + 240, 60, 86, 28, "keyAddMsg", 12),
             button("btnRemoveMsg", "× Talk 对话", x + 330, 60, 86, 28, "keyRemoveMsg", 12)]
-    talk += labelled("name", "Speaker 说话人", x, 94, 150, 96)
-    talk += labelled("icon", "Portrait 头像", x + 256, 94, 230, 86)
+    talk += labelled("m_name", "Speaker 说话人", x, 94, 150, 96)
+    talk += labelled("m_icon", "Portrait 头像", x + 256, 94, 230, 86)
     header = [label(n, c, x + dx, 128, w, 20, 12, DIM) for n, c, dx, w in (
         ("hWords", "Words 英文", 0, 200), ("hZh", "中文", 204, 160), ("hGoto", "Goto 跳转", 368, 54),
         ("hRep", "Good 善", 422, 54), ("hBad", "Bad 恶", 476, 54))]
-    rows = scroll("Rows", x, 150, 576, 180, 34, "Values")
+    rows = scroll("Rows", x, 150, 576, 180, 34, "m_inputValues")
     first = detail_row()
     first["name"] = "0"
     rows["children"][0]["children"] = [first]
     end = [button("btnAddRow", "+ Line 句", x, 338, 100, 28, "keyAddChoose", 12),
            button("btnLeave", "Leave 离开", x + 476, 338, 100, 28, "keyExitDetail", 12)]
-    component = {"type": "CinemaDetailPanel", "m_framePage": "@framePage", "m_frameListContent": "@Frames/Content",
-                 "m_rep": "@rep", "m_badrep": "@badrep", "m_itemidx": "@itemidx", "m_itemNum": "@itemNum",
-                 "m_eventDrop": "@eventDrop", "m_msgPage": "@msgPage", "m_name": "@name", "m_icon": "@icon",
-                 "m_inputValues": "@Rows/Values"}
+    # A node a field of the panel names is named after the field.
+    component = {"type": "CinemaDetailPanel", "m_frameListContent": "@Frames/m_frameListContent",
+                 "m_inputValues": "@Rows/m_inputValues"}
+    for field_name in ("m_framePage", "m_rep", "m_badrep", "m_itemidx", "m_itemNum", "m_eventDrop", "m_msgPage",
+                       "m_name", "m_icon"):
+        component[field_name] = "@" + field_name
     return node("DetailTab", [at(0, 84, DETAIL_W, 372), component], frames + fields + talk + header + [rows] + end)
 
 
@@ -327,12 +329,13 @@ def frame_setting_panel():
         ("hFrame", "#  Note 备注", 6, 170), ("hRep", "Good 善", 182, 54), ("hBad", "Bad 恶", 236, 54),
         ("hItem", "Item 物品", 290, 64), ("hNum", "Count", 354, 54), ("hEvent", "Event 事件", 408, 170),
         ("hActions", "+ Frame / × / show", 584, 120))]
-    component = {"type": "FrameSettingPanel", "m_frameSetPancel": "@Frames/Content", "m_taskPancel": "@Talks/Content"}
+    component = {"type": "FrameSettingPanel", "m_frameSetPancel": "@Frames/m_frameSetPancel",
+                 "m_taskPancel": "@Talks/m_taskPancel"}
     return node("FrameTab", [at(0, 84, DETAIL_W, 372), component], header + [
-        scroll("Frames", 8, 20, 708, 130),
+        scroll("Frames", 8, 20, 708, 130, content_name="m_frameSetPancel"),
         label("TalksHeader", "Talks of the shown frame 当前帧的对话", 8, 154, 400, 22, 14, bold=True),
         button("btnReturn", "Return 返回", DETAIL_W - 126, 152, 110, 26, "ReturnFranme", 12),
-        scroll("Talks", 8, 180, 708, 188)], active=False)
+        scroll("Talks", 8, 180, 708, 188, content_name="m_taskPancel")], active=False)
 
 
 def cinema_detail():
@@ -346,12 +349,12 @@ def cinema_detail():
     head += labelled("ju_receiveTaskId", "Gives 领取", 608, 6, 50, 76, integer=True)
     tabs = [button("tabDetail", "Lines 对话", 10, 44, 130, 30, "showDetailTab"),
             button("tabFrames", "Frames 帧设置", 146, 44, 130, 30, "showFrameTab")]
-    return panel("Detail", DETAIL_X, 48, DETAIL_W, 486, head + tabs + [detail_panel(), frame_setting_panel()],
+    return panel("m_cinemaView", DETAIL_X, 48, DETAIL_W, 486, head + tabs + [detail_panel(), frame_setting_panel()],
                  active=False, opaque=True)
 
 
 def speaker_panel():
-    return panel("AddRole", 270, 150, 420, 230, opaque=True, children=[
+    return panel("addImage", 270, 150, 420, 230, opaque=True, children=[
         label("Header", "New speaker 新说话人", 14, 10, 300, 26, 18, bold=True),
         *labelled("add_name", "Name 名字", 14, 48, 200, 100),
         *labelled("add_icon", "Portrait 头像", 14, 84, 200, 100, hint="ui/head/sailor"),
@@ -361,13 +364,15 @@ def speaker_panel():
 
 
 def edit_cinema_view():
-    component = {
-        "type": "EditCinemaView", "m_CinemaContent": "List/Scroll/Content", "m_cinemaView": "Detail",
-        "ju_id": "Detail/ju_id", "ju_frame": "Detail/ju_frame", "ju_num": "Detail/ju_num",
-        "ju_CompletetaskId": "Detail/ju_CompletetaskId", "ju_receiveTaskId": "Detail/ju_receiveTaskId",
-        "addImage": "AddRole", "add_name": "AddRole/add_name", "add_icon": "AddRole/add_icon",
-        "roleImage": "AddRole/roleImage", "m_detail": "Detail/DetailTab", "m_frameSetting": "Detail/FrameTab",
-        "m_detailTab": "Detail/DetailTab", "m_frameTab": "Detail/FrameTab"}
+    detail, speakers = "m_cinemaView/", "addImage/"
+    component = {"type": "EditCinemaView", "m_CinemaContent": "List/Scroll/m_CinemaContent",
+                 "m_cinemaView": "m_cinemaView", "addImage": "addImage", "m_detail": detail + "DetailTab",
+                 "m_frameSetting": detail + "FrameTab", "m_detailTab": detail + "DetailTab",
+                 "m_frameTab": detail + "FrameTab"}
+    for name in ("ju_id", "ju_frame", "ju_num", "ju_CompletetaskId", "ju_receiveTaskId"):
+        component[name] = detail + name
+    for name in ("add_name", "add_icon", "roleImage"):
+        component[name] = speakers + name
     bar = top_bar("Cinema editor 剧情编辑器", [
         ("btnSpeakers", "Speakers 说话人", "showAddRole", 130), ("btnSave", "Save 保存", "isSaves", 100),
         ("btnClose", "Close 关闭", "Close", 100), ("btnExport", "Export 导出", "keyExport", 110),
@@ -446,12 +451,12 @@ def task_form():
              kind_panel("m_taskPowerData", [("m_PowerDataNum", "Power 体力", "")])]
     kids += [button("btnSave", "Save 保存", 12, 440, 140, 34, "keySave"),
              button("btnCancel", "Cancel 取消", FORM_W - 152, 440, 140, 34, "keyCancel")]
-    return panel("Form", FORM_X, 48, FORM_W, 486, kids, active=False, opaque=True)
+    return panel("m_addTaskPanel", FORM_X, 48, FORM_W, 486, kids, active=False, opaque=True)
 
 
 def edit_task_view():
-    form = "Form/"
-    component = {"type": "EditTaskView", "m_scrollContent": "Tree/Scroll/Content", "m_addTaskPanel": "Form"}
+    form = "m_addTaskPanel/"
+    component = {"type": "EditTaskView", "m_scrollContent": "Tree/Scroll/m_scrollContent", "m_addTaskPanel": "m_addTaskPanel"}
     for name in ("m_nameInput", "m_nameInputZh", "m_desInput", "m_desInputZh", "m_targetDescrib", "m_targetDescribZh",
                  "m_typeDropdown", "m_ToggleMianTask", "m_mapName", "m_finishCinemaIdx", "m_tipsUIMap", "m_tipsInMap",
                  "m_reward", "m_rewardnum", "m_nexttask"):
@@ -467,7 +472,7 @@ def edit_task_view():
         ("btnExit", "Exit 退出", "keyExit", 100)])
     tree = panel("Tree", 6, 48, TREE_W, 486, [
         label("Header", "Tasks 任务", 10, 6, TREE_W - 20, 24, 16, bold=True),
-        scroll("Scroll", 8, 34, TREE_W - 16, 444)])
+        scroll("Scroll", 8, 34, TREE_W - 16, 444, content_name="m_scrollContent")])
     content = tree["children"][1]["children"][0]
     content["components"].append({"type": "VerticalLayoutGroup", "spacing": 1, "childForceExpandWidth": False,
                                   "childForceExpandHeight": False})

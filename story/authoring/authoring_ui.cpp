@@ -5,7 +5,9 @@
 #include "engine/core/application.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/services/audio_manager.hpp"
 #include "framework/ui/base_ui.hpp"
 
 namespace authoring_ui {
@@ -53,6 +55,17 @@ engine::GameObject* rowFrom(const std::string& prefab, engine::GameObject* paren
 void placeRow(engine::GameObject* row, float top) {
   if (auto* rect = row ? row->getComponent<engine::ui::RectTransform>() : nullptr)
     rect->setAnchoredPosition({rect->anchoredPosition().x, -top});
+}
+
+bool onTap(engine::GameObject* go, std::string_view path, std::function<void()> action) {
+  auto* button = partOf<engine::ui::Button>(go, path);
+  if (!button) return false;
+  button->onClick.removeAllListeners();
+  button->onClick.addListener([action = std::move(action)] {
+    AudioManager::playAudio("au_Click");
+    action();
+  });
+  return true;
 }
 
 std::string ownerMark(const std::string& script) {

@@ -2,6 +2,7 @@
 // Small pieces the authoring screens share: the parts of a row built from a template, found by
 // name; whole numbers typed into a field; and refusals and reports, logged and shown as a toast
 // on the screen's canvas.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ void placeRow(engine::GameObject* row, float top);
 
 // What a list row says of the script that owns it ("by make-companions.py"), "" for none.
 std::string ownerMark(const std::string& script);
+
+// The button at `path` below `go` ("" for go itself) does `action`, and nothing it did before,
+// after the click every button of these screens plays. False (logged) when there is none.
+bool onTap(engine::GameObject* go, std::string_view path, std::function<void()> action);
 
 // A decimal integer with an optional sign and nothing else.
 std::optional<int> wholeNumber(std::string_view text);

@@ -338,10 +338,7 @@ void CinemaDetailPanel::resizeRows(size_t n) {
 void CinemaDetailPanel::wireRemoveButtons() {
   std::vector<GameObject*> all = rows();
   for (size_t i = 0; i < all.size(); ++i) {
-    if (auto* remove = partOf<engine::ui::Button>(all[i], "remove")) {
-      remove->onClick.removeAllListeners();
-      remove->onClick.addListener([this, row = static_cast<int>(i)] { keyRemoveChoose(row); });
-    }
+    authoring_ui::onTap(all[i], "remove", [this, row = static_cast<int>(i)] { keyRemoveChoose(row); });
   }
 }
 
@@ -385,9 +382,8 @@ void CinemaDetailPanel::FlushFrame() {
     const int frame = static_cast<int>(i);
     if (auto* id = partOf<engine::ui::Text>(cell, "frame_id")) id->setText(std::to_string(frames[i].m_Id));
     auto* select = partOf<engine::ui::Button>(cell, "");
-    if (select) select->onClick.addListener([this, frame, select] { keySelectedFrame(frame, select); });
-    if (auto* remove = partOf<engine::ui::Button>(cell, "Button"))
-      remove->onClick.addListener([this, frame] { keyRemoveFrame(frame); });
+    authoring_ui::onTap(cell, "", [this, frame, select] { keySelectedFrame(frame, select); });
+    authoring_ui::onTap(cell, "Button", [this, frame] { keyRemoveFrame(frame); });
     m_frameobjcells.emplace_back(cell);
     if (frame == v.m_curFrameidx) current = select;
   }

@@ -114,18 +114,12 @@ void EditCinemaView::updateList() {
       owner->setText(authoring_ui::ownerMark(script));
     }
     if (auto* first = partOf<engine::ui::Text>(row, "first")) first->setText(firstLine(*cinema));
-    auto wire = [&](const char* name, std::function<void()> action) {
-      if (auto* button = partOf<engine::ui::Button>(row, name)) {
-        button->onClick.removeAllListeners();
-        button->onClick.addListener(std::move(action));
-      }
-    };
-    wire("Button", [this, id] {
+    authoring_ui::onTap(row, "Button", [this, id] {
       isSave = false;
       showDetail(id);
     });
-    wire("Button2", [this, id] { keyAddCinema(id); });
-    wire("Button3", [this, id] { keyDeleteCinema(id); });
+    authoring_ui::onTap(row, "Button2", [this, id] { keyAddCinema(id); });
+    authoring_ui::onTap(row, "Button3", [this, id] { keyDeleteCinema(id); });
   }
 }
 

@@ -69,8 +69,8 @@ GameObject* EditTaskView::addCell(const std::string& prefab, int id) {
     const std::string script = m_texts->blocks().taskOwner(id);
     owner->setText(authoring_ui::ownerMark(script));
   }
-  if (auto* edit = partOf<engine::ui::Button>(cell, "Button")) edit->onClick.addListener([this, id] { keyTaskDetail(id); });
-  if (auto* remove = partOf<engine::ui::Button>(cell, "btn_delt")) remove->onClick.addListener([this, id] { DelteTask(id); });
+  authoring_ui::onTap(cell, "Button", [this, id] { keyTaskDetail(id); });
+  authoring_ui::onTap(cell, "btn_delt", [this, id] { DelteTask(id); });
   return cell;
 }
 
@@ -98,13 +98,11 @@ void EditTaskView::updateScrollView() {
     parentCell = addCell(m_TaskCell, entry.id);
     if (!parentCell) return;
     const int id = entry.id;
-    if (auto* add = partOf<engine::ui::Button>(parentCell, "addchild"))
-      add->onClick.addListener([this, id] { keyAddChildTask(id); });
+    authoring_ui::onTap(parentCell, "addchild", [this, id] { keyAddChildTask(id); });
     const auto task = taskOf(id);
     const bool hasChildren = task && task->m_childTaskIdxs && !task->m_childTaskIdxs->empty();
     if (hasChildren) {
-      if (auto* fold = partOf<engine::ui::Button>(parentCell, ""))
-        fold->onClick.addListener([this, cell = parentCell] { childTaskVisiable(cell); });
+      authoring_ui::onTap(parentCell, "", [this, cell = parentCell] { childTaskVisiable(cell); });
       if (GameObject* flag = parentCell->find("TextFlag")) flag->transform().setLocalRotation(kUnfolded);
     } else if (GameObject* flag = parentCell->find("TextFlag")) {
       flag->setActive(false);

@@ -27,10 +27,6 @@ namespace {
 
 constexpr const char* kPlayer = "zhujue";
 
-void onClick(GameObject* row, const char* path, std::function<void()> action) {
-  if (auto* button = partOf<engine::ui::Button>(row, path)) button->onClick.addListener(std::move(action));
-}
-
 // A numeric field: a whole number is stored, anything else (a lone minus sign while typing)
 // is not; `emptyIsZero` stores 0 for an empty text instead.
 void onNumber(GameObject* row, const char* path, int shown, bool emptyIsZero, std::function<void(int)> store) {
@@ -111,13 +107,13 @@ void FrameSettingPanel::addFrameRow(int f, float top) {
     return static_cast<size_t>(f) < frames.size() ? &frames[static_cast<size_t>(f)] : nullptr;
   };
   const FrameCopy& shown = *frame();
-  onClick(row, "add", [this, f] {
+  authoring_ui::onTap(row, "add", [this, f] {
     if (view().isEdit) insertFrame(f);
   });
-  onClick(row, "del", [this, f] {
+  authoring_ui::onTap(row, "del", [this, f] {
     if (view().isEdit) deleteFrame(f);
   });
-  onClick(row, "go", [this, f] {
+  authoring_ui::onTap(row, "go", [this, f] {
     if (!view().isEdit) return;
     view().curFrameIndex = f;
     refreshTaskList();
@@ -155,10 +151,10 @@ float FrameSettingPanel::addTalkRow(int f, int t, float top) {
   }
   if (auto* frame = partOf<engine::ui::Text>(row, "frame")) frame->setText(std::to_string(f));
   if (auto* id = partOf<engine::ui::Text>(row, "id")) id->setText(std::to_string(t));
-  onClick(row, "add", [this, f, t] {
+  authoring_ui::onTap(row, "add", [this, f, t] {
     if (view().isEdit) insertTalk(f, t);
   });
-  onClick(row, "del", [this, f, t] {
+  authoring_ui::onTap(row, "del", [this, f, t] {
     if (view().isEdit) deleteTalk(f, t);
   });
   fillSpeakers(row, talk);
@@ -181,10 +177,10 @@ float FrameSettingPanel::addTalkRow(int f, int t, float top) {
       if (auto* hand = partOf<engine::ui::Image>(row, "handImg")) hand->setSprite(tk->m_icon);
     });
   }
-  onClick(row, "addSele", [this, row, f, t] {
+  authoring_ui::onTap(row, "addSele", [this, row, f, t] {
     if (view().isEdit) addLine(row, f, t);
   });
-  onClick(row, "delSele", [this, row, f, t] {
+  authoring_ui::onTap(row, "delSele", [this, row, f, t] {
     if (view().isEdit) removeLine(row, f, t);
   });
   return fillLines(row, f, t);
@@ -237,7 +233,7 @@ float FrameSettingPanel::fillLines(GameObject* talkRow, int f, int t) {
       }
       tk->m_toFrameIdx.setEntry(j, target);
     });
-    onClick(line, "go", [this, f, t, j] {
+    authoring_ui::onTap(line, "go", [this, f, t, j] {
       TalkCopy* tk = talkAt(f, t);
       if (tk && j < tk->m_toFrameIdx.size()) jump(tk->m_toFrameIdx[j]);
     });

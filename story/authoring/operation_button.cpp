@@ -3,8 +3,7 @@
 #include "engine/core/component_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/ui/button.hpp"
-#include "framework/services/audio_manager.hpp"
+#include "story/authoring/authoring_ui.hpp"
 
 ENGINE_COMPONENT(OperationButton)
 
@@ -19,13 +18,5 @@ bool OperationButton::call(engine::GameObject* from, const std::string& operatio
 }
 
 void OperationButton::awake() {
-  auto* button = gameObject()->getComponent<engine::ui::Button>();
-  if (!button) {
-    engine::log::error(gameObject()->path(), ": an operation button needs a Button");
-    return;
-  }
-  button->onClick.addListener([this] {
-    AudioManager::playAudio("au_Click");
-    call(gameObject(), m_operation);
-  });
+  authoring_ui::onTap(gameObject(), "", [this] { call(gameObject(), m_operation); });
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::string kDetail = "EditCinemaView/Detail/DetailTab/";
-const std::string kRows = kDetail + "Rows/Values/";
+const std::string kDetail = "EditCinemaView/m_cinemaView/DetailTab/";
+const std::string kRows = kDetail + "Rows/m_inputValues/";
 
 class CinemaDetail : public authoring_test::AuthoringPack {
  protected:
@@ -18,7 +18,7 @@ class CinemaDetail : public authoring_test::AuthoringPack {
   void openCinema() {
     writeCinemas({5, 6}, 3);
     view = open("EditCinemaView")->getComponent<EditCinemaView>();
-    ASSERT_TRUE(run("tap EditCinemaView/List/Scroll/Content/5/Button"));
+    ASSERT_TRUE(run("tap EditCinemaView/List/Scroll/m_CinemaContent/5/Button"));
     panel = view->m_detail.get();
   }
   // The current talk's rows: words, goto, good need, bad need.
@@ -40,28 +40,28 @@ class CinemaDetail : public authoring_test::AuthoringPack {
 
 TEST_F(CinemaDetail, OpeningFillsThePanelFromTheCopyAndAMoveStoresNothingElse) {
   openCinema();
-  EXPECT_EQ(shown(kDetail + "framePage"), "1/3");
-  EXPECT_EQ(shown(kDetail + "msgPage"), "1/1");
-  EXPECT_EQ(shown(kDetail + "name"), "sailor");
+  EXPECT_EQ(shown(kDetail + "m_framePage"), "1/3");
+  EXPECT_EQ(shown(kDetail + "m_msgPage"), "1/1");
+  EXPECT_EQ(shown(kDetail + "m_name"), "sailor");
   EXPECT_EQ(shown(kRows + "0/InputField"), "5.0");
   EXPECT_EQ(shown(kRows + "0/zh/InputField"), "zh5.0");
   EXPECT_EQ(shown(kRows + "0/goto/InputField"), "0");
-  EXPECT_EQ(shown(kDetail + "itemidx"), "-1");
+  EXPECT_EQ(shown(kDetail + "m_itemidx"), "-1");
   // The first move stores what the panel showed: frame 0 stays as it was.
   ASSERT_TRUE(run("tap " + kDetail + "btnNextFrame"));
-  EXPECT_EQ(shown(kDetail + "framePage"), "2/3");
+  EXPECT_EQ(shown(kDetail + "m_framePage"), "2/3");
   EXPECT_EQ(shown(kRows + "0/InputField"), "5.1");
   EXPECT_EQ(view->m_tempCinema.m_frames[0].m_removeItemIdx, -1);
   EXPECT_EQ(talk().m_content.get(), std::vector<std::string>{"5.0"});
   // A frame chosen from its cell stores the inputs first, and refuses when they do not pass.
   type(kRows + "0/InputField", "");
-  ASSERT_TRUE(run("tap " + kDetail + "Frames/Content/2"));
-  EXPECT_EQ(shown(kDetail + "framePage"), "2/3");
+  ASSERT_TRUE(run("tap " + kDetail + "Frames/m_frameListContent/2"));
+  EXPECT_EQ(shown(kDetail + "m_framePage"), "2/3");
   EXPECT_TRUE(toasted("EditCinemaView", "请输入对话内容"));
   // Another cinema opened afterwards shows its own.
-  ASSERT_TRUE(run("tap EditCinemaView/List/Scroll/Content/6/Button"));
+  ASSERT_TRUE(run("tap EditCinemaView/List/Scroll/m_CinemaContent/6/Button"));
   EXPECT_EQ(shown(kRows + "0/InputField"), "6.0");
-  EXPECT_EQ(shown(kDetail + "framePage"), "1/3");
+  EXPECT_EQ(shown(kDetail + "m_framePage"), "1/3");
 }
 
 struct SaveCase {
@@ -78,7 +78,7 @@ TEST_P(DetailSave, ChecksEverythingThenStores) {
   const SaveCase& c = GetParam();
   openCinema();
   rows(c.rows);
-  type(kDetail + "rep", "3");
+  type(kDetail + "m_rep", "3");
   log.clear();
   const bool saved = panel->save();
   EXPECT_EQ(saved, !*c.refusal);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CinemaDetail, FramesTalksAndRowsComeAndGo) {
   openCinema();
   // Frame 1 is where no talk leads: it may go, and frame 2's own target follows it to 1.
-  ASSERT_TRUE(run("tap " + kDetail + "Frames/Content/1/Button"));
+  ASSERT_TRUE(run("tap " + kDetail + "Frames/m_frameListContent/1/Button"));
   ASSERT_EQ(view->m_tempCinema.m_frames.size(), 2u);
   EXPECT_EQ(view->m_tempCinema.m_frames[1].m_talks[0].m_toFrameIdx.get(), std::vector<int>{1});
   // A frame a talk leads to stays.
@@ -131,9 +131,9 @@ TEST_F(CinemaDetail, FramesTalksAndRowsComeAndGo) {
   EXPECT_TRUE(toasted("EditCinemaView", "有对话跳转到这一帧"));
   // A talk is added after the current one; the only talk cannot go, nor the only row.
   ASSERT_TRUE(run("tap " + kDetail + "btnAddMsg"));
-  EXPECT_EQ(shown(kDetail + "msgPage"), "2/2");
+  EXPECT_EQ(shown(kDetail + "m_msgPage"), "2/2");
   ASSERT_TRUE(run("tap " + kDetail + "btnRemoveMsg"));
-  EXPECT_EQ(shown(kDetail + "msgPage"), "1/1");
+  EXPECT_EQ(shown(kDetail + "m_msgPage"), "1/1");
   ASSERT_TRUE(run("tap " + kDetail + "btnRemoveMsg"));
   EXPECT_TRUE(toasted("EditCinemaView", "至少要有一段文字"));
   ASSERT_TRUE(run("tap " + kRows + "0/remove"));

@@ -11,9 +11,9 @@
 
 namespace {
 
-const std::string kPanel = "EditCinemaView/Detail/FrameTab/";
-const std::string kFrames = kPanel + "Frames/Content/";
-const std::string kTalks = kPanel + "Talks/Content/";
+const std::string kPanel = "EditCinemaView/m_cinemaView/FrameTab/";
+const std::string kFrames = kPanel + "Frames/m_frameSetPancel/";
+const std::string kTalks = kPanel + "Talks/m_taskPancel/";
 
 // Cinema 7: frame 0 holds a line and a choice of three options leading to frames 1, 2 and 3.
 std::string choiceTable(const std::string& zh) {
@@ -40,7 +40,7 @@ class CinemaFrames : public authoring_test::AuthoringPack {
     write(xml("cinema_en.xml"), choiceTable(""));
     write(xml("cinema.xml"), choiceTable("zh"));
     view = open("EditCinemaView")->getComponent<EditCinemaView>();
-    ASSERT_TRUE(run("tap EditCinemaView/List/Scroll/Content/7/Button\ntap EditCinemaView/Detail/tabFrames"));
+    ASSERT_TRUE(run("tap EditCinemaView/List/Scroll/m_CinemaContent/7/Button\ntap EditCinemaView/m_cinemaView/tabFrames"));
   }
   const TalkCopy& talk(size_t f, size_t t) const { return view->m_tempCinema.m_frames[f].m_talks[t]; }
   size_t rowCount(const std::string& content) const {
@@ -143,9 +143,9 @@ TEST_F(CinemaFrames, WordsReachTheTablesAtOnceAndEverythingElseWithTheSave) {
   EXPECT_EQ(talk(0, 0).m_icon, "ui/head/zhujue");
   // A new speaker joins the dropdowns, and the copy keeps what was edited.
   ASSERT_TRUE(run("tap EditCinemaView/Top/btnSpeakers"));
-  type("EditCinemaView/AddRole/add_name", "ferryman");
-  type("EditCinemaView/AddRole/add_icon", "ui/head/sailor");
-  ASSERT_TRUE(run("tap EditCinemaView/AddRole/btnAdd"));
+  type("EditCinemaView/addImage/add_name", "ferryman");
+  type("EditCinemaView/addImage/add_icon", "ui/head/sailor");
+  ASSERT_TRUE(run("tap EditCinemaView/addImage/btnAdd"));
   EXPECT_EQ(talk(0, 0).m_name, "zhujue");
   auto* dropdown = engine::Scene::current().findPath(kTalks + "1/name/Dropdown")->getComponent<engine::ui::Dropdown>();
   EXPECT_EQ(dropdown->options().back(), "ferryman");

@@ -11,7 +11,7 @@ namespace {
 
 using authoring_test::AuthoringPack;
 
-const std::string kRows = "EditCinemaView/List/Scroll/Content/";
+const std::string kRows = "EditCinemaView/List/Scroll/m_CinemaContent/";
 
 struct ListCase {
   const char* name;
@@ -30,7 +30,7 @@ using CinemaEditorList = AuthoringPack;
 
 std::vector<int> listed() {
   std::vector<int> out;
-  engine::GameObject* content = engine::Scene::current().findPath("EditCinemaView/List/Scroll/Content");
+  engine::GameObject* content = engine::Scene::current().findPath("EditCinemaView/List/Scroll/m_CinemaContent");
   for (size_t i = 0; content && i < content->childCount(); ++i)
     if (!content->child(i)->isDestroyQueued()) out.push_back(std::stoi(content->child(i)->name()));
   return out;
@@ -75,10 +75,10 @@ TEST_F(CinemaEditorList, AnInsertOpensTheNewCinemaWithOneEmptyLineAndNoTasks) {
   ASSERT_TRUE(run("tap " + kRows + "4/Button2"));
   EXPECT_EQ(view->m_curIdx, 5);
   EXPECT_TRUE(view->m_cinemaView->activeSelf());
-  EXPECT_EQ(shown("EditCinemaView/Detail/ju_id"), "5");
+  EXPECT_EQ(shown("EditCinemaView/m_cinemaView/ju_id"), "5");
   // A new cinema's task fields are "none": the record's 0 would hand out the game's first task.
-  EXPECT_EQ(shown("EditCinemaView/Detail/ju_CompletetaskId"), "-1");
-  EXPECT_EQ(shown("EditCinemaView/Detail/ju_receiveTaskId"), "-1");
+  EXPECT_EQ(shown("EditCinemaView/m_cinemaView/ju_CompletetaskId"), "-1");
+  EXPECT_EQ(shown("EditCinemaView/m_cinemaView/ju_receiveTaskId"), "-1");
   const auto cinema = view->m_tables->english(5);
   ASSERT_EQ(cinema->m_frames.size(), 1u);
   EXPECT_EQ(cinema->m_frames[0].m_talks[0].m_content, std::vector<std::string>{""});
@@ -88,7 +88,7 @@ TEST_F(CinemaEditorList, ADeleteWhileACinemaIsOpenClosesItsCopyUnsaved) {
   writeCinemas({0, 1, 2});
   auto* view = open("EditCinemaView")->getComponent<EditCinemaView>();
   ASSERT_TRUE(run("tap " + kRows + "2/Button"));
-  type("EditCinemaView/Detail/ju_num", "7");
+  type("EditCinemaView/m_cinemaView/ju_num", "7");
   ASSERT_TRUE(run("tap EditCinemaView/Top/btnSave"));
   ASSERT_TRUE(run("tap " + kRows + "0/Button3"));
   EXPECT_FALSE(view->m_cinemaView->activeSelf());

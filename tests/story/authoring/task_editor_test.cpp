@@ -18,8 +18,8 @@ using vorn::Common::GameData;
 using vorn::Common::TaskData;
 
 const std::string kView = "EditTask/";
-const std::string kTree = "EditTaskView/Tree/Scroll/Content/";
-const std::string kForm = "EditTaskView/Form/";
+const std::string kTree = "EditTaskView/Tree/Scroll/m_scrollContent/";
+const std::string kForm = "EditTaskView/m_addTaskPanel/";
 
 const char* kTexts =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Msg>\n"
