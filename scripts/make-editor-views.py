@@ -107,7 +107,8 @@ def labelled(name, caption, x, y, w, label_w, hint="", integer=False, interactab
 
 def dropdown(name, x, y, w, options=(), h=28):
     comp = {"type": "Dropdown", "options": list(options), "captionText": "@Label", "fontSize": 14,
-            "textColor": CREAM, "listSprite": "ui/hud/panel", "listColor": "#FFFFFFFF", "chosenColor": "#5A6E8CFF"}
+            "textColor": CREAM, "listColor": "#2C3440FF", "chosenColor": "#5A6E8CFF", "minListWidth": 220,
+            "maxListHeight": 320}
     return node(name, [at(x, y, w, h), image("ui/hud/bar_bg", kind="Sliced"), comp], [
         node("Label", [at(6, 0, w - 28, h), text_comp("", 14)]),
         node("Arrow", [at(w - 20, (h - 12) / 2, 12, 12), image("ui/hud/used_mark", raycast=False)])])

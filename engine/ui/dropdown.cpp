@@ -92,7 +92,7 @@ void Dropdown::show() {
   if (list_ || options_.empty() || !own) return;
   Vec2 corners[4];  // lower-left, upper-left, upper-right, lower-right
   own->worldCorners(corners);
-  const float width = corners[2].x - corners[1].x;
+  const float width = std::max(corners[2].x - corners[1].x, minListWidth);
   const float contentHeight = itemHeight * static_cast<float>(options_.size());
   const float height = std::min(maxListHeight, contentHeight);
 
@@ -183,6 +183,7 @@ void Dropdown::reflect(Fields<Dropdown>& f) {
       .add("captionText", &Dropdown::caption_)
       .add("itemHeight", &Dropdown::itemHeight)
       .add("maxListHeight", &Dropdown::maxListHeight)
+      .add("minListWidth", &Dropdown::minListWidth)
       .add("fontSize", &Dropdown::fontSize)
       .add("textColor", &Dropdown::textColor)
       .add("listColor", &Dropdown::listColor)

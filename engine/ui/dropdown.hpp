@@ -44,6 +44,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
   // The look of the list.
   float itemHeight = 28;
   float maxListHeight = 300;
+  float minListWidth = 0;  // the list is as wide as the control, or this when that is wider
   int fontSize = 16;
   Color textColor = Color::white();
   Color listColor = Color::fromBytes(30, 36, 44, 240);
