@@ -3,6 +3,7 @@
 //
 //   tap NamePath            tap the centre of an active object's rectangle
 //   drag NamePath DX DY     press its centre, move by DX, DY (UI units, y up) over 10 frames, release
+//                           (a NamePath with a blank goes in double quotes, here and in expect-text)
 //   type TEXT               type into the focused input field
 //   pick NamePath N         tap the dropdown open, then tap its option N (scrolled into sight)
 //   expect-active NamePath  the object exists and is active in the hierarchy
@@ -32,8 +33,16 @@ using script::Context;
 
 constexpr int kDragFrames = 10;
 
-// The path and the rest of the argument ("Root/Panel/btnOk 10 20" -> path, "10 20").
+// The path and the rest of the argument ("Root/Panel/btnOk 10 20" -> path, "10 20"). A path
+// with a blank in a name goes in double quotes ("\"Root/Panel (1)/Text\" Hello").
 std::pair<std::string, std::string> splitPath(const std::string& argument) {
+  if (argument.starts_with('"')) {
+    const auto close = argument.find('"', 1);
+    if (close != std::string::npos) {
+      const auto rest = argument.find_first_not_of(' ', close + 1);
+      return {argument.substr(1, close - 1), rest == std::string::npos ? "" : argument.substr(rest)};
+    }
+  }
   auto space = argument.find(' ');
   if (space == std::string::npos) return {argument, ""};
   return {argument.substr(0, space), argument.substr(space + 1)};
