@@ -33,6 +33,12 @@ const char* ownCloseButton(ui_view type) {
   return type == ui_view_dialg_collectView || type == ui_view_dialg_shopView ? "btn_exit" : nullptr;
 }
 
+// Dialogs that bring their own parts in (the main shop's two halves, the rest dialog's body, the
+// share prompt's pop) and close by their "CloseButton".
+bool movesItsOwnParts(ui_view type) {
+  return type == ui_view_view_mainShopView || type == ui_view_dialog_sleepView || type == ui_view_dialog_sharedView;
+}
+
 }  // namespace
 
 TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
@@ -49,7 +55,7 @@ TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
     app.step(0.02f);
     if (info->kind != ViewKind::Dialog) continue;
     const char* ownClose = ownCloseButton(type);
-    if (!ownClose) {
+    if (!ownClose && !movesItsOwnParts(type)) {
       EXPECT_TRUE(view->m_tweenTransform) << info->name;
     }
     engine::GameObject* close = BaseUI::Find(view->gameObject(), ownClose ? ownClose : "CloseButton", true);
