@@ -1,6 +1,6 @@
 # Dumps a player file with the savefile tool and checks that it holds a player past the prologue:
 # no longer a new player, the field outside the cave unlocked, and the lessons of the prologue
-# finished (move, collect, equip, eat, attack, durability, change map, bag).
+# finished (move, collect, equip, eat, attack, durability, change map, minimap, bag).
 #   cmake -DSAVEFILE=<tool> -DFILE=<gamedata.assets> -P past_the_prologue.cmake
 cmake_minimum_required(VERSION 3.19)
 execute_process(COMMAND ${SAVEFILE} dump ${FILE} OUTPUT_VARIABLE dump ERROR_VARIABLE error RESULT_VARIABLE status)
@@ -16,7 +16,7 @@ if(NOT maps MATCHES "\"Prefabs/map/CaveOutSide\"")
   message(FATAL_ERROR "${FILE} has not unlocked Prefabs/map/CaveOutSide: ${maps}")
 endif()
 string(JSON lessons GET "${dump}" m_teachedValue)
-foreach(lesson 0 1 2 3 4 7 8 14)
+foreach(lesson 0 1 2 3 4 7 8 10 14)
   math(EXPR bit "(${lessons} >> ${lesson}) & 1")
   if(NOT bit EQUAL 1)
     message(FATAL_ERROR "lesson ${lesson} is not finished in ${FILE} (lessons ${lessons})")
