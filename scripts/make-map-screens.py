@@ -25,7 +25,7 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import Character, Svg, SvgPicture, palette as P, wave2  # noqa: E402
-from artkit.layout import INK, LIGHT, cell, image, node, text, write_prefab  # noqa: E402
+from artkit.layout import INK, LIGHT, cell, image, keyed_text, node, text, write_prefab  # noqa: E402
 from artkit.palette import mix, shade, tint  # noqa: E402
 from artkit.svg import circle, ellipse, poly, rect, smooth, star  # noqa: E402
 
@@ -608,15 +608,18 @@ def minimap_description():
 
 
 def minimap_tips():
-    legend = [("mapicon_1", "Boss  首领"), ("mapicon_2", "Exit  出口"), ("mapicon_3", "Room  房间"),
-              ("mapicon_4", "Cave  山洞"), ("mapicon_5", "Main task  主线任务"), ("mapicon_6", "Side task  支线任务"),
-              ("mapicon_7", "People  人物"), ("mapicon_13", "Trader  商人"), ("arrow", "You  你")]
+    # The legend in the player's language, like every label of the map screens.
+    legend = [("mapicon_1", "key_minimap_boss", "Boss"), ("mapicon_2", "key_minimap_exit", "Exit"),
+              ("mapicon_3", "key_fangjian", "Room"), ("mapicon_4", "key_shandong", "Cave"),
+              ("mapicon_5", "key_mainTask", "Main task"), ("mapicon_6", "key_sideQuest", "Side quest"),
+              ("mapicon_7", "key_minimap_people", "People"), ("mapicon_13", "key_minimap_trader", "Trader"),
+              ("arrow", "key_minimap_you", "You")]
     rows = []
-    for i, (picture, words_) in enumerate(legend):
+    for i, (picture, key, fallback) in enumerate(legend):
         x, y = -120 + (i % 2) * 200, 110 - (i // 2) * 50
         rows.append(node("row%d" % i, (190, 40), (x + 60, y), children=[
             node("icon", (30, 30), (-75, 0), image("ui/common/minimap/" + picture, raycast=False)),
-            node("Text", (140, 30), (10, 0), text(words_, 16, INK, "MiddleLeft"))]))
+            node("Text", (140, 30), (10, 0), keyed_text(key, fallback, 16, INK, "MiddleLeft"))]))
     panel = node("panel", (460, 330), (0, 0), image("ui/inventory/paper", sliced=True), children=[
         node("title", (300, 34), (0, 140), label("key_tishi", "Tip", 22, INK, style="Bold")),
         *rows,
