@@ -143,8 +143,10 @@ def recipe_block():
             icon("icon", 62, (0, 6), active=False),
             node("Text", (70, 24), (0, -28), text("", 18, INK, "MiddleRight"), active=False),
         ]))
+    # The bench's picture shows once the card names the bench: an item without a recipe keeps
+    # an empty slot.
     bench = node("0", (110, 110), (-220, -10), image("ui/inventory/slot"), children=[
-        icon("icon", 90, (0, 8)),
+        icon("icon", 90, (0, 8), active=False),
         node("lv", (40, 24), (-22, -40), text("Lv", 16, INK, "MiddleRight")),
         node("lev", (40, 24), (24, -40), text("1", 18, INK, "MiddleLeft")),
     ])
