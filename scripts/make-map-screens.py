@@ -552,7 +552,11 @@ def minimap_panel():
     zoom["scale"] = [MINIMAP_ZOOM, MINIMAP_ZOOM]
     return node("map", (590, 480), (-175, -12), image("ui/panel", sliced=True), children=[
         node("title", (420, 34), (-60, 212), words(22, LIGHT, "MiddleLeft")),
-        node("view", (560, 340), (0, 20), image("ui/white", color="#1C2430"), {"type": "RectMask2D"}, children=[zoom]),
+        # The picture opens with the player at the centre and is dragged to see the rest of the
+        # map; it goes where it is dragged, so that centring is kept whatever the map's size.
+        node("view", (560, 340), (0, 20), image("ui/white", color="#1C2430"), {"type": "RectMask2D"},
+             {"type": "ScrollRect", "content": "Canvas/map/view/zoom", "movementType": "Unrestricted",
+              "inertia": False}, children=[zoom]),
         node("msgBg", (560, 70), (0, -193), image("ui/white", color="#00000040"), children=[
             node("msg", (540, 66), (0, 0), words(14, LIGHT, "UpperLeft"))]),
         node("btn_tips", (90, 38), (190, 212), image("ui/button", sliced=True), {"type": "Button"}, children=[
