@@ -421,6 +421,8 @@ def transfer_row(name):
             if child["name"] == "name":
                 child["components"][0]["anchoredPosition"] = [0, -TRANSFER_CELL / 2 - 7]
                 child["components"][0]["sizeDelta"] = [TRANSFER_CELL + 4, 16]
+                # Long names shrink to fit on their one line rather than lose their second word.
+                child["components"][1].update({"bestFit": True, "minSize": 8, "maxSize": 14})
     write_prefab("cells/" + name, node("row", (width, TRANSFER_CELL + ROW_NAME), (0, 0), children=cells))
 
 
