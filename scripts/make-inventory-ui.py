@@ -493,6 +493,169 @@ def storehouse_view():
     write_prefab("cells/store_row", row(4, height=NAMED_ROW))
 
 
+# ---- the main shop ---------------------------------------------------------------------------
+# "Prefabs/view/StoreView" with its card, row and buy-animation templates under
+# "Prefabs/view/cells/". Its pictures come from scripts/make-dialog-art.py; its labels take the
+# message table's texts when the shop starts, so the layout's own texts are the English ones.
+
+STORE_TABS = [("but_hot", "Hot"), ("but_weapon", "Weapons"), ("but_equip", "Armour"), ("but_supply", "Supplies"),
+              ("but_coin", "Coins"), ("but_freeCoin", "Free coins"), ("but_daily", "Daily")]
+STORE_FRAME = (716, 500)  # the right-hand part, where lists and panels show
+STORE_CONTENT = (696, 480)  # inside its rim
+STORE_ROW = (650, 136)
+STORE_CARD = (200, 262)
+
+
+def store_tab(name, label, y):
+    kids = [node("Text", (160, 38), (0, 0), text(label, 19, LIGHT))]
+    if name == "but_daily":
+        kids.append(node("warning", (20, 20), (72, 14), image("ui/hud/reddot", raycast=False)))
+    # The open tab cannot be pressed: its disabled look is the chosen tab's amber.
+    tab = {"type": "Button", "transition": "SpriteSwap", "spriteState": {"disabledSprite": "ui/store/tab_on"}}
+    return node(name, (168, 40), (0, y), image("ui/store/tab", sliced=True), tab, children=kids)
+
+
+def store_list(name, path, layout_group):
+    """A list frame: a masked scroll view with its content laid out by layout_group, and a bar."""
+    content = with_pivot(node("Content", (0, 0), (0, 0), layout_group,
+                           {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
+                           anchors=([0, 1], [1, 1])), (0.5, 1))
+    scroll = {"type": "ScrollRect", "content": path + "/list/Content", "horizontal": False,
+              "movementType": "Clamped", "verticalScrollbar": path + "/scroll"}
+    bar = {"type": "Scrollbar", "direction": "BottomToTop", "value": 1, "size": 1,
+           "handleRect": path + "/scroll/area/handle"}
+    return node(name, STORE_CONTENT, (0, 0), children=[
+        node("list", (668, 464), (-10, 0), image("ui/white", color="#00000000"), {"type": "RectMask2D"}, scroll,
+             children=[content]),
+        node("scroll", (14, 440), (336, 0), image("ui/store/scroll_bg", sliced=True, raycast=False), bar, children=[
+            node("area", (0, 0), (0, 0), anchors=([0, 0], [1, 1]), children=[
+                node("handle", (0, 0), (0, 0), image("ui/store/scroll_handle", sliced=True), anchors=([0, 0], [1, 1]))])]),
+    ])
+
+
+def daily_cell(i):
+    return node(str(i), (86, 170), (-276 + i * 92, 0), image("ui/store/day", sliced=True, raycast=False), children=[
+        node("txt_day", (84, 24), (0, 66), text("Day %d" % (i + 1), 15, INK)),
+        node("img_icon", (58, 58), (0, 22), image("ui/white", raycast=False, preserveAspect=True)),
+        node("txt_num", (40, 22), (22, -6), text("", 16, INK, "MiddleRight")),
+        node("txt_name", (82, 44), (0, -44), text("", 13, INK)),
+        node("img_receive", (32, 32), (28, 36), image("ui/store/received", raycast=False), active=False),
+    ])
+
+
+def daily_panel():
+    # As large as the shop's right-hand frame, so it lies exactly over it.
+    return node("DailyPanel", STORE_FRAME, (0, 0), image("ui/panel", sliced=True), active=False, children=[
+        node("paper", (664, 448), (0, 0), image("ui/inventory/paper", sliced=True, raycast=False)),
+        node("img_title", (380, 60), (0, 184), image("ui/store/daily_title", raycast=False), children=[
+            node("Text", (290, 44), (0, 4), text("Daily sign-in", 24, INK))]),
+        node("img_tip", (72, 72), (-262, 112), image("ui/store/daily_tip", raycast=False), children=[
+            node("Text", (470, 56), (290, 0), text("Come back every day: seven days make a week of rewards.", 17, INK,
+                                                   "MiddleLeft"))]),
+        node("itemPanel", (680, 170), (0, -10), children=[daily_cell(i) for i in range(7)]),
+        node("btn_get", (320, 60), (0, -170), image("ui/button", sliced=True), {"type": "Button"},
+             children=[node("Text", (310, 54), (0, 0), text("Receive", 22))]),
+        node("btn_hasget", (320, 60), (0, -170), image("ui/button", sliced=True, color="#9A9A9A", raycast=False),
+             active=False, children=[node("Text", (310, 54), (0, 0), text("Claimed", 22))]),
+    ])
+
+
+def free_coin_panel():
+    return node("bg", STORE_FRAME, (102, 0), image("ui/panel", sliced=True), active=False, children=[
+        node("title", (600, 44), (0, 190), text("Free coins", 28, LIGHT)),
+        node("pic", (200, 140), (0, 80), image("ui/store/free_coins", raycast=False)),
+        node("des", (560, 60), (0, -24), text("Watch a short video and get 5 gold, up to 5 times a day.", 20, LIGHT)),
+        node("btn_ad", (280, 66), (0, -130), image("ui/button", sliced=True), {"type": "Button"},
+             children=[node("Text", (270, 60), (0, 0), text("Watch a video", 24))]),
+        node("btn_time", (280, 66), (0, -130), image("ui/button", sliced=True, color="#9A9A9A", raycast=False),
+             active=False, children=[node("Text", (270, 60), (0, 0), text("00:01:00", 26))]),
+    ])
+
+
+def store_card():
+    return node("card", STORE_CARD, (0, 0), children=[
+        node("bg", STORE_CARD, (0, 0), image("ui/inventory/paper", sliced=True, raycast=False), children=[
+            node("namebg", (184, 44), (0, 102), image("ui/white", color="#2B1A0818", raycast=False), children=[
+                node("name_txt", (178, 40), (0, 0), text("", 17, INK))]),
+            node("shopBg", (128, 128), (0, 10), image("ui/white", raycast=False, preserveAspect=True)),
+            node("buy_but", (156, 50), (0, -94), image("ui/button", sliced=True), {"type": "Button"}, children=[
+                node("Image", (26, 26), (-44, 0), image("ui/inventory/coin", raycast=False)),
+                node("price_txt", (88, 40), (14, 0), text("", 22))]),
+        ]),
+        node("haveSell", (156, 50), (0, -94), image("ui/store/owned", sliced=True, raycast=False), active=False,
+             children=[node("Text", (146, 44), (0, 0), text("Owned", 20, LIGHT))]),
+    ])
+
+
+def store_row():
+    gift_cells = [node(str(i), (44, 44), (-124 + i * 54, 0), image("ui/inventory/slot", raycast=False), children=[
+        node("Text", (40, 18), (10, -14), text("", 14, INK, "MiddleRight"))]) for i in range(3)]
+    return node("row", STORE_ROW, (0, 0), children=[
+        node("bg", STORE_ROW, (0, 0), image("ui/inventory/paper", sliced=True, raycast=False), children=[
+            node("shopBg", (128, 128), (-252, 0), image("ui/white", raycast=False, preserveAspect=True)),
+            node("namebg", (320, 36), (-14, 40), image("ui/white", color="#2B1A0818", raycast=False), children=[
+                node("name_txt", (312, 32), (0, 0), text("", 19, INK, "MiddleLeft") | {"richText": True})]),
+            node("des_txt", (320, 44), (-14, -4), text("", 15, INK, "UpperLeft")),
+            node("detailPanel", (320, 48), (-14, -40), active=False, children=gift_cells),
+            node("buy_but", (156, 54), (228, 0), image("ui/button", sliced=True), {"type": "Button"}, children=[
+                node("Image", (26, 26), (-44, 0), image("ui/inventory/coin", raycast=False)),
+                node("price_txt", (88, 40), (14, 0), text("", 22))]),
+        ]),
+        node("haveSell", (156, 54), (228, 0), image("ui/store/owned", sliced=True, raycast=False), active=False,
+             children=[node("Text", (146, 46), (0, 0), text("Owned", 20, LIGHT))]),
+    ])
+
+
+def buy_animation(name, picture, size):
+    return node(name, size, (102, 20), {"type": "CanvasGroup", "blocksRaycasts": False},
+                children=[node("pic", size, (0, 0), image(picture, raycast=False))])
+
+
+def store_view():
+    normal = "Panel/Panel (1)/Panel_normal"
+    hot = "Panel/Panel (1)/Panel_hot"
+    rows = {"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": 1, "childForceExpandWidth": False,
+            "childForceExpandHeight": False, "padding": {"left": 8, "right": 8, "top": 8, "bottom": 8}}
+    cards = {"type": "GridLayoutGroup", "cellSize": list(STORE_CARD), "spacing": [18, 18], "childAlignment": 0,
+             "constraint": "FixedColumnCount", "constraintCount": 3,
+             "padding": {"left": 8, "right": 8, "top": 8, "bottom": 8}}
+    tabs = node("tabs", (196, 500), (-372, 0), image("ui/panel", sliced=True), children=[
+        node("title", (180, 40), (0, 222), text("Shop", 26, LIGHT)),
+        node("goldBg", (170, 38), (0, 184), image("ui/white", color="#00000040", raycast=False), children=[
+            node("coin", (26, 26), (-62, 0), image("ui/inventory/coin", raycast=False)),
+            node("gold", (110, 34), (16, 0), text("0", 22, "#F8D878", "MiddleRight"))]),
+        node("buttons", (176, 330), (0, 2), children=[store_tab(n, label, 138 - 46 * i)
+                                                      for i, (n, label) in enumerate(STORE_TABS)]),
+        button("btn_share", (168, 40), (0, -206), "Share", 19) | {"active": False},
+    ])
+    content = node("Panel (1)", STORE_FRAME, (102, 0), image("ui/panel", sliced=True), children=[
+        # Under the lists, so the sign-in panel covers it.
+        node("empty", (600, 60), (0, 0), text("Nothing for sale here yet.", 22, LIGHT)),
+        store_list("Panel_hot", hot, cards),
+        store_list("Panel_normal", normal, rows),
+    ])
+    content["children"][2]["children"].append(daily_panel())
+    close = node("CloseButton", (52, 52), (446, 236), image("ui/dialog/close"), {"type": "Button"})
+    panel = node("Panel", (0, 0), (0, 0), anchors=([0, 0], [1, 1]), children=[
+        node("Mask", (0, 0), (0, 0), image("ui/white", color="#000000C8"), anchors=([0, 0], [1, 1])),
+        tabs, content, free_coin_panel(), close])
+    view = {"type": "StoreView",
+            "m_pancel": normal, "m_pancel_hot": hot,
+            "m_shopContent": normal + "/list/Content", "m_shopContent_Hot": hot + "/list/Content",
+            "m_shopItem": "Prefabs/view/cells/shop_goods_row", "m_shopItem_Hot": "Prefabs/view/cells/shop_goods_card",
+            "m_buttonPancel": "Panel/tabs/buttons", "m_goldNumTxt": "Panel/tabs/goldBg/gold",
+            "m_button_freeCoin": "Panel/tabs/buttons/but_freeCoin",
+            "m_shopSlider": normal + "/scroll", "m_shopSlider2": hot + "/scroll",
+            "m_getFreeCoin": "Panel/bg", "m_rootOne": "Panel/tabs", "m_rootTwo": "Panel/Panel (1)",
+            "m_buyAnim_1": "Prefabs/view/cells/shop_buy_coins", "m_buyAnim_2": "Prefabs/view/cells/shop_buy_goods",
+            "m_sharedBtn": "Panel/tabs/btn_share", "m_emptyTip": "Panel/Panel (1)/empty"}
+    write_prefab("StoreView", node("StoreView", (960, 540), (0, 0), {"type": "Canvas"}, view, children=[panel]))
+    write_prefab("cells/shop_goods_card", store_card())
+    write_prefab("cells/shop_goods_row", store_row())
+    write_prefab("cells/shop_buy_coins", buy_animation("buy_coins", "ui/store/coins", (240, 180)))
+    write_prefab("cells/shop_buy_goods", buy_animation("buy_goods", "ui/store/burst", (240, 240)))
+
+
 if __name__ == "__main__":
     draw_pictures()
     draw_equipment_pictures()
@@ -501,3 +664,4 @@ if __name__ == "__main__":
     bullet_entry()
     bag_view()
     storehouse_view()
+    store_view()

@@ -3,17 +3,12 @@
 // page's rows drawn, then the frame drawn with the null renderer. Goal: under 2 ms of CPU.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
+#include "bench/support/screens_pack.hpp"
 #include "engine/core/application.hpp"
-#include "engine/core/paths.hpp"
 #include "engine/render/frame_drawing.hpp"
 #include "engine/render/null_renderer.hpp"
-#include "engine/ui/ui_service.hpp"
-#include "framework/clock/time_unit.hpp"
-#include "framework/common/game_loader.hpp"
-#include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
@@ -29,17 +24,7 @@ struct Storehouse {
   engine::Application app{engine::AppConfig{.maxDeltaTime = 1}};
 
   Storehouse() {
-    const auto data = std::filesystem::temp_directory_path() / "store_open_bench";
-    std::filesystem::create_directories(data);
-    engine::paths::setDataDir(data);
-    engine::paths::setAssetsRoot(std::filesystem::path(SOURCE_ROOT) / "assets");
-    vorn::Common::GameLoader::resetForTests();
-    vorn::Common::GameLoader::s_createTimeObject = [] { TimeUnit::createTimeObject(); };
-    vorn::Common::GameLoader::initData();
-    app.service<engine::ui::UiService>();
-    engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
-    PlayerData::resetRecord();
-    playerMaterialManager::reset();
+    bench_support::openScreensPack(app, SOURCE_ROOT, "store_open_bench");
     // Each instance on its own, as weapons and armour always are and stacks are after trades.
     for (int i = 0; i < 400; ++i) {
       MaterialRef mb = playerMaterialManager::createMaterial(kItems[static_cast<size_t>(i) % kItems.size()]);

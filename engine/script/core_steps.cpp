@@ -28,6 +28,9 @@ void pressAndRelease(Context& ctx) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& loggedLines() { return history().lines(); }
+
 }  // namespace engine::script
 
 using engine::script::Context;

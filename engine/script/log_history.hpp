@@ -16,6 +16,7 @@ class LogHistory {
   // The first kept line that contains the text, or null.
   const std::string* find(std::string_view text) const;
   size_t size() const { return lines_.size(); }
+  const std::vector<std::string>& lines() const { return lines_; }
 
  private:
   std::vector<std::string> lines_;

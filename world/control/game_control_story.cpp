@@ -187,10 +187,7 @@ void GameControl::CinemaEnd(int cid) {
         engine::log::error("cinema 146: the first weapon does not fit into the bag");
         break;
       }
-      if (ItemAttr* wear = weapon->wear()) wear->m_isUsed = true;
-      playerMaterialManager::AddMaterial(weapon);
-      PlayerData::setUsedWeapon(0, weapon->m_idx, true);
-      PlayerData::m_bagData.removeMaterial(weapon->m_idx, 1, false);
+      PlayerData::wearWeaponFromBag(0, weapon, true);
       if (hud) {
         hud->updateWeaponUI();
         hud->showStateTech();
@@ -468,7 +465,7 @@ void GameControl::ActionCinemaFinished(ActionCinema* ac) {
       hud->flashStartMissionView(kBoatBagTask, 0);
       hud->updateTask();
     }
-  } else if (teachNPC* guide = teachNPC::s_Instance(); guide && ac && guide->mEndCinema == ac) {
+  } else if (teachNPC* guide = teachNPC::s_Instance(); guide && ac && guide->mEndCinema.get() == ac) {
     guide->openTeachEndCinema();
   }
   if (reopened) TeammateManager::onActionCinemaEnd();

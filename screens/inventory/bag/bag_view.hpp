@@ -25,6 +25,7 @@
 #include "screens/inventory/actions/item_screen.hpp"
 #include "screens/inventory/slot_item.hpp"
 
+class GuideOverlay;
 class TabviewView;
 namespace vorn {
 class DataBundle;
@@ -126,6 +127,10 @@ class BagView : public ItemScreen {
  private:
   void pressCell(engine::GameObject* cell, int position, const slotItem& item);
   void showPage(BagPage page);
+  // The lessons' pointer overlay: the running step's, made under the canvas when there is none.
+  GuideOverlay* teachPointer();
+  void pointAt(engine::GameObject* target, bool hastweener);
+  void dropTeachPointer();
   bool m_listening = false;
   int m_selectedCell = -1;  // position of the pressed cell on the page, -1 none
 };

@@ -24,13 +24,19 @@ bool isMapScreen(ui_view type) {
 bool testedElsewhere(ui_view type) {
   return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage ||
          type == ui_view_dialg_collectView || type == ui_view_dialg_shopView || type == ui_view_dialg_bag ||
-         type == ui_view_dialg_storehouse || isMapScreen(type);
+         type == ui_view_dialg_storehouse || type == ui_view_dialog_atkteack || isMapScreen(type);
 }
 
 // Dialogs that slide their own body in instead of the base view's panel, and the button that
 // closes each.
 const char* ownCloseButton(ui_view type) {
   return type == ui_view_dialg_collectView || type == ui_view_dialg_shopView ? "btn_exit" : nullptr;
+}
+
+// Dialogs that bring their own parts in (the main shop's two halves, the rest dialog's body, the
+// share prompt's pop) and close by their "CloseButton".
+bool movesItsOwnParts(ui_view type) {
+  return type == ui_view_view_mainShopView || type == ui_view_dialog_sleepView || type == ui_view_dialog_sharedView;
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
     app.step(0.02f);
     if (info->kind != ViewKind::Dialog) continue;
     const char* ownClose = ownCloseButton(type);
-    if (!ownClose) {
+    if (!ownClose && !movesItsOwnParts(type)) {
       EXPECT_TRUE(view->m_tweenTransform) << info->name;
     }
     engine::GameObject* close = BaseUI::Find(view->gameObject(), ownClose ? ownClose : "CloseButton", true);
