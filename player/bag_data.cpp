@@ -77,8 +77,9 @@ MaterialRef BagData::addMaterial(int matIdx, int num, const ItemAttr* attr, int*
 
   MaterialRef entry = piece::isPieceRecord(*rec) ? addPieces(matIdx, fits, attr) : addToStack(matIdx, fits);
   const bool isFood = eatable(*entry);
-  player_broadcasts::itemsChanged(isFood);
+  // Chosen before the news goes out: the HUD's quick-use button redraws when it hears of food.
   if (isFood && PlayerData::m_curQuickUseItem == -1) PlayerData::m_curQuickUseItem = matIdx;
+  player_broadcasts::itemsChanged(isFood);
   player_broadcasts::taskChanged(-1);
   return entry;
 }

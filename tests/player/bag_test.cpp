@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/common/game_data.hpp"
+#include "framework/core/broadcast_center.hpp"
+#include "framework/core/data_bundle.hpp"
 #include "framework/core/global.hpp"
 #include "player/bag_data.hpp"
 #include "player/player_data.hpp"
@@ -168,6 +171,19 @@ TEST_F(Bag, QuickUseFollowsTheBestFoodAndMedicine) {
   EXPECT_EQ(foodFlags(), (std::vector<bool>{true}));
   bag().removeMaterial(kPaste, 1, true);
   EXPECT_EQ(PlayerData::m_curQuickUseItem, -1);
+}
+
+TEST_F(Bag, TheFirstFoodIsTheQuickUseItemWhenTheBagTellsOfIt) {
+  // The HUD redraws its quick-use button when it hears of food coming into the bag: the bag must
+  // have chosen the food by then, or the button stays empty with berries in the bag.
+  std::vector<int> heard;
+  const auto listener = vorn::listen(&heard, 0, [&heard](const std::string&, vorn::DataBundle* b) {
+    if (b->getValue("isFood", false)) heard.push_back(PlayerData::m_curQuickUseItem);
+  });
+  vorn::BroadcastCenter::addListener(vorn::Common::GameData::BROADCAST_PlayerDataChanged, listener);
+  bag().addMaterial(kBerries, 3, nullptr);
+  vorn::BroadcastCenter::removeAllListenersByActions(listener);
+  EXPECT_EQ(heard, std::vector<int>{kBerries});
 }
 
 TEST_F(Bag, CarriedGoodsGoHomeWithAListing) {
