@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long run: the game program plays SOAK_DAYS game days in one sitting from a save past the
-# prologue (tests/soak/: the save, the eve before the first day, the day played again and again),
-# records its figures at 06:00 of every day and keeps a copy of the save of each day; then
+# prologue (tests/soak/: the save, the eve before the first day, the day and the night played
+# again and again), records its figures at 06:00 of every day and keeps a copy of each day's save; then
 # scripts/soak_report.py checks them, writes the table (CSV) and the plot (PNG) and says what it
 # found. `make soak` builds the program under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer first; `make test` runs one day of it on the plain build.
@@ -59,11 +59,12 @@ rm -rf "$out"
 mkdir -p "$out/data/0"
 "$savefile" write "$root/tests/soak/soak_game.json" "$out/data/0/gamedata.assets" || exit 1
 
-# The scenario: the eve, then the day once for every day, numbered.
+# The scenario: the eve and its night, then every day with its night, numbered.
 script="$out/soak.txt"
 cp "$root/tests/soak/eve.txt" "$script"
+sed "s/@DAY@/0/g" "$root/tests/soak/night.txt" >>"$script"
 for day in $(seq 1 "$days"); do
-  sed "s/@DAY@/$day/g" "$root/tests/soak/day.txt" >>"$script"
+  sed "s/@DAY@/$day/g" "$root/tests/soak/day.txt" "$root/tests/soak/night.txt" >>"$script"
 done
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
