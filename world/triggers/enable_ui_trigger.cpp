@@ -25,9 +25,20 @@ void EnableUITrigger::awake() {
 void EnableUITrigger::OnAtived() { broadcast(true); }
 void EnableUITrigger::OnDisActive() { broadcast(false); }
 
+void EnableUITrigger::onDisable() {
+  // The player rested in the bed and left by the world map: he never walked out, the map went.
+  if (!m_isActive) return;
+  m_isActive = false;
+  tellHud(false);
+}
+
 void EnableUITrigger::broadcast(bool active) {
   if (m_uiNodeName == kRestButton) {
     if (engine::GameObject* marker = gameObject()->child(0)) marker->setActive(active);
   }
+  tellHud(active);
+}
+
+void EnableUITrigger::tellHud(bool active) {
   sendDistanceEvent(distanceBundle()->setValue("active", active)->setValue("active_enable", activeForVisiable)->setValue("name", m_uiNodeName));
 }

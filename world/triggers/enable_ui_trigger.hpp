@@ -1,6 +1,7 @@
 #pragma once
 // Shows or hides a HUD control by name while the player is near. For the rest button
-// ("btn_Sleeping") it also switches its own first child on and off.
+// ("btn_Sleeping") it also switches its own first child on and off. When the trigger goes with
+// the player still near (its map unloaded), the control is put back as leaving would.
 #include <string>
 
 #include "engine/core/fields.hpp"
@@ -18,7 +19,9 @@ class EnableUITrigger : public RoleDiatnceEvent {
 
  protected:
   void awake() override;
+  void onDisable() override;
 
  private:
   void broadcast(bool active);
+  void tellHud(bool active);
 };

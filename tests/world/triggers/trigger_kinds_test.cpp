@@ -236,6 +236,20 @@ TEST_F(TriggerKinds, HudControlTriggerAndTheRestSpotMarker) {
   }
 }
 
+TEST_F(TriggerKinds, AHudControlGoesWithTheMapThatShowedIt) {
+  // The player rests in the bed and leaves by the world map: he never walks out of the rest
+  // spot, its map just goes, and the rest button must not stay on the HUD of the next map.
+  EnableUITrigger* t = place<EnableUITrigger>([](EnableUITrigger& e) { e.m_uiNodeName = "btn_Sleeping"; });
+  enter();
+  engine::destroy(t->gameObject());
+  frames(1);
+  const auto sent = ofType(GameEvent_Trigger_UINodeEnable);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_TRUE(sent[0].get<bool>("active"));
+  EXPECT_FALSE(sent[1].get<bool>("active"));
+  EXPECT_EQ(sent[1].get<std::string>("name"), "btn_Sleeping");
+}
+
 TEST_F(TriggerKinds, CompanionTalkSendsItsObject) {
   place<TeammateTalkTrigger>();
   enter();
