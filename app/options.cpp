@@ -47,6 +47,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--clock-shift") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.clockShift)) return error = "--clock-shift takes seconds", std::nullopt;
+    } else if (a == "--seed") {
+      uint64_t seed = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, seed)) return error = "--seed takes a whole number", std::nullopt;
+      o.seed = seed;
     } else if (a == "--author") {
       if (!value(o.author)) return std::nullopt;
       if (o.author != "cinema" && o.author != "tasks") return error = "--author takes cinema or tasks", std::nullopt;
@@ -65,7 +70,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage() {
   return "usage: game [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--assets DIR]\n"
          "            [--script FILE] [--screenshot OUT.png] [--time-server URL] [--clock-shift SECONDS]\n"
-         "            [--author cinema|tasks] [--task-source FILE]\n"
+         "            [--seed N] [--author cinema|tasks] [--task-source FILE]\n"
          "  --headless      no window and no sound device; frames run with a fixed dt\n"
          "  --frames N      headless: run N frames (after the script, if any)\n"
          "  --dt SECONDS    headless: length of one frame (default 1/60)\n"
@@ -76,6 +81,8 @@ std::string usage() {
          "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080);\n"
          "                  without one no date is asked for and the daily sign-in waits\n"
          "  --clock-shift S move the calendar clock on by S seconds (respawns and refreshes see a later time)\n"
+         "  --seed N        start the game's random draws (weather, drops, damage) from N, so that a headless\n"
+         "                  run replays the same way (default: a new start every run)\n"
          "  --author WHAT   open the cinema editor (cinema) or the task editor (tasks) instead of the game;\n"
          "                  their exports go into the content pack (--assets)\n"
          "  --task-source F the task editor also writes the task table's readable source to F\n"

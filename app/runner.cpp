@@ -8,6 +8,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/wall_clock.hpp"
@@ -75,6 +76,7 @@ int runGame(const Options& options) {
   if (!options.assetsDir.empty()) engine::paths::setAssetsRoot(options.assetsDir);
   if (!options.dataDir.empty()) engine::paths::setDataDir(options.dataDir);
   engine::wall_clock::setShift(options.clockShift);
+  if (options.seed) engine::random::seed(*options.seed);
   engine::Application app(engine::AppConfig{.headless = options.headless});
   if (!setUpEngine(app, options.headless)) {
     engine::log::error("no window could be opened; run with --headless for a run without a display");

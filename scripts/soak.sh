@@ -11,6 +11,7 @@
 #        scripts/soak.sh --game GAME --savefile TOOL --out DIR   (programs already built)
 #   SOAK_DAYS  game days to play (default 7)
 #   SOAK_DT    the length of a frame in seconds (default 1/60; a game day is 86400 frames at 1/60)
+#   SOAK_SEED  where the game's random draws start (default 1: a run replays the same way)
 #   JOBS       compile jobs of the sanitizer build (default 4)
 #
 # The output folder (BUILD_DIR/soak/run unless --out) holds the log, the data folder of the run,
@@ -19,6 +20,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 days=${SOAK_DAYS:-7}
 dt=${SOAK_DT:-0.016666667}
+seed=${SOAK_SEED:-1}
 game="" savefile="" out="" build=""
 cmake_options=()
 
@@ -75,7 +77,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN
 
 echo "== playing $days game days (the log: $out/game.log)"
 started=$(date +%s%N)
-(cd "$out" && "$game" --headless --dt "$dt" --script "$script" --data-dir "$out/data") >"$out/game.log" 2>&1
+(cd "$out" && "$game" --headless --dt "$dt" --seed "$seed" --script "$script" --data-dir "$out/data") >"$out/game.log" 2>&1
 status=$?
 wall_ms=$((($(date +%s%N) - started) / 1000000))
 
