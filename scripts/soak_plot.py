@@ -1,5 +1,6 @@
 """The plot of the long run: resident memory and processor time of each game day, two panels
-side by side, drawn as SVG with the art kit and rendered to PNG by rsvg-convert."""
+side by side, each with the limits the report holds them to (dashed), drawn as SVG with the art
+kit and rendered to PNG by rsvg-convert."""
 import os
 import sys
 
@@ -25,10 +26,11 @@ def _nice_range(values):
     return max(0.0, low - pad), high + pad
 
 
-def _panel(svg, corner, title, unit, points, colour):
+def _panel(svg, corner, title, unit, points, colour, limits):
+    """limits: (value, label) lines drawn dashed across the panel."""
     x0, y0 = corner
     days = [d for d, _ in points]
-    low, high = _nice_range([v for _, v in points])
+    low, high = _nice_range([v for _, v in points] + [v for v, _ in limits])
     first, last = days[0], days[-1]
     span = max(last - first, 1)
 
@@ -45,6 +47,11 @@ def _panel(svg, corner, title, unit, points, colour):
         x = at(day, low)[0]
         _text(svg, x, y0 + PANEL_H + 18, str(day), 11)
     svg.line([(x0, y0), (x0, y0 + PANEL_H), (x0 + PANEL_W, y0 + PANEL_H)], palette.INK, 1.5)
+    for value, label in limits:
+        y = at(first, value)[1]
+        svg.add('<path d="M%.1f,%.1f H%.1f" stroke="%s" stroke-width="1.5" stroke-dasharray="6,4"/>'
+                % (x0, y, x0 + PANEL_W, palette.RED))
+        _text(svg, x0 + PANEL_W - 4, y - 5, label, 10, "end", colour=palette.RED)
     line = [at(d, v) for d, v in points]
     svg.line(line, colour, 3)
     for x, y in line:
@@ -54,12 +61,22 @@ def _panel(svg, corner, title, unit, points, colour):
     _text(svg, x0 - 48, y0 + PANEL_H / 2, unit, 12, "middle")
 
 
-def draw_plot(path, rows, caption):
-    """rows: (day, resident memory in MB, processor seconds of that day), day 1 first."""
+def draw_plot(path, rows, caption, memory_growth, cpu_drift):
+    """rows: (day, resident memory in MB, processor seconds of that day), day 1 first; the
+    memory may grow by memory_growth over day 1's, the last day's time stray by cpu_drift from
+    day 2's."""
     svg = Svg(WIDTH, HEIGHT)
     svg.fill(rect(0, 0, WIDTH, HEIGHT), palette.PAPER)
     _text(svg, WIDTH / 2, 30, "Long run: " + caption, 17, weight="bold")
-    _panel(svg, PANELS[0], "Resident memory at 06:00", "MB", [(d, m) for d, m, _ in rows], palette.SEA)
-    _panel(svg, PANELS[1], "Processor time of the day", "s", [(d, c) for d, _, c in rows], palette.ORANGE)
+    memory = [(d, m) for d, m, _ in rows]
+    cpu = [(d, c) for d, _, c in rows]
+    memory_limit = [(memory[0][1] * (1 + memory_growth), "day 1 + %d %%" % round(memory_growth * 100))]
+    cpu_limits = []
+    if len(cpu) >= 2:
+        second = cpu[1][1]
+        share = round(cpu_drift * 100)
+        cpu_limits = [(second * (1 + cpu_drift), "day 2 + %d %%" % share), (second * (1 - cpu_drift), "day 2 - %d %%" % share)]
+    _panel(svg, PANELS[0], "Resident memory at 06:00", "MB", memory, palette.SEA, memory_limit)
+    _panel(svg, PANELS[1], "Processor time of the day", "s", cpu, palette.ORANGE, cpu_limits)
     svg.write(path)
 

@@ -22,6 +22,7 @@ import os
 import re
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from soak_plot import draw_plot  # noqa: E402
@@ -80,6 +81,31 @@ def owned(save):
         if bullet >= 0:
             goods[bullet] = goods.get(bullet, 0) + num
     return goods
+
+
+def item_names():
+    """Item names by id, from the English item table of the content pack."""
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources", "xmlData",
+                         "materials_en.xml")
+    try:
+        return {int(e.get("ID")): e.get("name") for e in ElementTree.parse(table).getroot().iter("Item")}
+    except (OSError, ElementTree.ParseError, TypeError, ValueError):
+        return {}
+
+
+def print_accounts(saves, spending):
+    """What the player owned after the eve and after the last day, item by item."""
+    first, last = saves[0], saves[-1]
+    names = item_names()
+    spent = {int(k) for k in spending["items"]}
+    print("== the save after day %d: day %d of the game, %d past the eve's day %d; gold %d -> %d" %
+          (len(saves) - 1, last["surviverDay"], last["surviverDay"] - first["surviverDay"], first["surviverDay"],
+           first["m_gold"], last["m_gold"]))
+    had, has = owned(first), owned(last)
+    for item in sorted(set(had) | set(has)):
+        before, after = had.get(item, 0), has.get(item, 0)
+        note = " (shot or cast by the scenario)" if item in spent and after < before else ""
+        print("   %-20s %5d -> %5d  %+d%s" % (names.get(item, "item %d" % item), before, after, after - before, note))
 
 
 def check_saves(saves, spending, findings):
@@ -184,7 +210,8 @@ def main():
             break
         saves.append(save)
     with open(a.spending) as f:
-        check_saves(saves, json.load(f), findings)
+        spending = json.load(f)
+    check_saves(saves, spending, findings)
 
     previous = 0.0
     for day in range(0, played + 1 if 0 in days else 0):
@@ -195,11 +222,13 @@ def main():
         check_figures(days, played, findings)
         write_csv(a.csv, days, played, saves)
         draw_plot(a.plot, [(d, days[d]["rss_kb"] / 1024, days[d]["cpu_day"]) for d in range(1, played + 1)],
-                  "%s%d game days" % ("sanitizers, " if a.sanitized else "", played))
+                  "%s%d game days" % ("sanitizers, " if a.sanitized else "", played), MEMORY_GROWTH, CPU_DRIFT)
         print("== the days (%s)" % a.csv)
         print_table(a.csv)
         print("   plot: %s" % a.plot)
 
+    if saves:
+        print_accounts(saves, spending)
     last = days.get(played, {})
     print("== %d game days, %d frames, %.1f s of processor time, %.1f s of wall time" %
           (played, last.get("frames", 0), last.get("cpu_s", 0), a.wall_ms / 1000))
