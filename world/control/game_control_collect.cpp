@@ -20,6 +20,7 @@
 #include "framework/common/weapon_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
+#include "framework/core/global.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
@@ -53,6 +54,13 @@ bool toolInHand(const CollectArea& area) {
 }
 
 bool collected(const CollectArea* area) { return area && area->m_runTimeData && area->m_runTimeData->m_isCollected; }
+
+// The pick list points at its take-all button while a tutorial guide exists, and also while the
+// prologue's collect lesson is still to be taken on a shore that has no guide: the lesson is
+// finished only by that button, and a single cell taken instead would leave it open for good.
+bool teachesTakeAll() {
+  return teachNPC::s_InstanceExists() || (vorn::Global::m_isInTeach && !PlayerData::isTeachComplete(teachIdx_collect));
+}
 
 std::string listing(const std::string& name, int count) { return name + " x" + std::to_string(count); }
 
@@ -238,7 +246,7 @@ void GameControl::openPickList(CollectArea* area, const PickItems& items) {
   if (!view) return engine::log::error("GameControl: the collect pick list did not open");
   view->m_onclose.add([this](const PickItems& left) { onCollectViewClose(left); });
   view->setPickItem(items, true);
-  if (teachNPC::s_InstanceExists()) view->teachCollectDelay();
+  if (teachesTakeAll()) view->teachCollectDelay();
 }
 
 void GameControl::onCollectViewClose(const PickItems& dic) {

@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "engine/core/wall_clock.hpp"
+#include "framework/core/global.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/inventory/collect_view.hpp"
@@ -156,6 +157,39 @@ TEST_F(CollectTest, AnEmptiedPickListMarksThePointCollected) {
   EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(kBerries), 3);
   EXPECT_TRUE(bush->m_runTimeData->m_isCollected);
   EXPECT_TRUE(PlayerData::isTeachComplete(teachIdx_collect));
+}
+
+// On the prologue's first shore there is no tutorial guide: the pick list still points at its
+// take-all button while the collect lesson is open, since only that button finishes it.
+TEST_F(CollectTest, ThePickListPointsAtTakeAllWhileTheCollectLessonIsOpenInThePrologue) {
+  struct Case {
+    bool inTeach;
+    bool lessonDone;
+    bool pointer;
+  };
+  int crates = 0;
+  for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "in the prologue " << c.inTeach << ", lesson done " << c.lessonDone);
+    PlayerData::m_teachedValue = c.lessonDone ? 1 << teachIdx_collect : 0;
+    vorn::Global::m_isInTeach = c.inTeach;
+    // Two kinds: the pick list opens whether the lesson is done or not.
+    CollectArea* crate = makePoint("crate", {0, 0}, {kKnife, kStone}, {1, 2});
+    crate->m_uuid = 100 + ++crates;  // a crate of its own, not the one emptied before
+    frames(1);
+    enter(crate);
+    control->CollectBtnSelected();
+    CollectView* list = openPickList();
+    ASSERT_NE(list, nullptr);
+    seconds(0.3f);
+    EXPECT_EQ(list->mTeachPanel != nullptr, c.pointer);
+    list->keyCollectAll();
+    frames(1);
+    EXPECT_EQ(PlayerData::isTeachComplete(teachIdx_collect), true);
+    leave(crate);
+    engine::destroy(crate->gameObject());
+    frames(1);
+  }
+  vorn::Global::m_isInTeach = false;
 }
 
 TEST_F(CollectTest, AtHomeEverythingGoesStraightInAndOnIntoTheStorehouse) {
