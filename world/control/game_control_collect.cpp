@@ -55,11 +55,13 @@ bool toolInHand(const CollectArea& area) {
 
 bool collected(const CollectArea* area) { return area && area->m_runTimeData && area->m_runTimeData->m_isCollected; }
 
-// The pick list points at its take-all button while a tutorial guide exists, and also while the
-// prologue's collect lesson is still to be taken on a shore that has no guide: the lesson is
-// finished only by that button, and a single cell taken instead would leave it open for good.
-bool teachesTakeAll() {
-  return teachNPC::s_InstanceExists() || (vorn::Global::m_isInTeach && !PlayerData::isTeachComplete(teachIdx_collect));
+// The prologue's first shore has no tutorial guide, so its pick list shows no pointer on the
+// take-all button, and the player may empty it cell by cell instead. That finishes the collect
+// lesson as take-all does: left open, its hand pointer would come back over the hand that the
+// collected point hides again (holding the stick for good), and over every later collect point.
+void finishCollectLessonByEmptiedList() {
+  if (vorn::Global::m_isInTeach && PlayerData::curActivedMainTaskIdx <= 1 && !PlayerData::isTeachComplete(teachIdx_collect))
+    PlayerData::completeTeach(teachIdx_collect);
 }
 
 std::string listing(const std::string& name, int count) { return name + " x" + std::to_string(count); }
@@ -246,7 +248,7 @@ void GameControl::openPickList(CollectArea* area, const PickItems& items) {
   if (!view) return engine::log::error("GameControl: the collect pick list did not open");
   view->m_onclose.add([this](const PickItems& left) { onCollectViewClose(left); });
   view->setPickItem(items, true);
-  if (teachesTakeAll()) view->teachCollectDelay();
+  if (teachNPC::s_InstanceExists()) view->teachCollectDelay();
 }
 
 void GameControl::onCollectViewClose(const PickItems& dic) {
@@ -262,6 +264,7 @@ void GameControl::onCollectViewClose(const PickItems& dic) {
       }
       map->unFinishCollectArea(target, dic);
     } else {
+      finishCollectLessonByEmptiedList();
       map->CollectedArea(target);
     }
   }

@@ -159,21 +159,21 @@ TEST_F(CollectTest, AnEmptiedPickListMarksThePointCollected) {
   EXPECT_TRUE(PlayerData::isTeachComplete(teachIdx_collect));
 }
 
-// On the prologue's first shore there is no tutorial guide: the pick list still points at its
-// take-all button while the collect lesson is open, since only that button finishes it.
-TEST_F(CollectTest, ThePickListPointsAtTakeAllWhileTheCollectLessonIsOpenInThePrologue) {
+// On the prologue's first shore there is no tutorial guide and no pointer in the pick list: a
+// list emptied cell by cell finishes the collect lesson there as take-all does; one closed with
+// leftovers, or one emptied outside the prologue, leaves it open.
+TEST_F(CollectTest, TheProloguesPickListEmptiedCellByCellFinishesTheCollectLesson) {
   struct Case {
     bool inTeach;
+    bool takeTheCell;
     bool lessonDone;
-    bool pointer;
   };
   int crates = 0;
-  for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
-    SCOPED_TRACE(testing::Message() << "in the prologue " << c.inTeach << ", lesson done " << c.lessonDone);
-    PlayerData::m_teachedValue = c.lessonDone ? 1 << teachIdx_collect : 0;
+  for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "in the prologue " << c.inTeach << ", the cell taken " << c.takeTheCell);
+    PlayerData::m_teachedValue = 0;
     vorn::Global::m_isInTeach = c.inTeach;
-    // Two kinds: the pick list opens whether the lesson is done or not.
-    CollectArea* crate = makePoint("crate", {0, 0}, {kKnife, kStone}, {1, 2});
+    CollectArea* crate = makePoint("crate", {0, 0}, {kKnife}, {1});
     crate->m_uuid = 100 + ++crates;  // a crate of its own, not the one emptied before
     frames(1);
     enter(crate);
@@ -181,10 +181,12 @@ TEST_F(CollectTest, ThePickListPointsAtTakeAllWhileTheCollectLessonIsOpenInThePr
     CollectView* list = openPickList();
     ASSERT_NE(list, nullptr);
     seconds(0.3f);
-    EXPECT_EQ(list->mTeachPanel != nullptr, c.pointer);
-    list->keyCollectAll();
+    EXPECT_EQ(list->mTeachPanel, nullptr);  // no guide: no pointer on take-all
+    if (c.takeTheCell) list->PickItem(kKnife, 1);
+    list->keyExit();
     frames(1);
-    EXPECT_EQ(PlayerData::isTeachComplete(teachIdx_collect), true);
+    EXPECT_EQ(PlayerData::isTeachComplete(teachIdx_collect), c.lessonDone);
+    EXPECT_EQ(crate->m_runTimeData->m_isCollected, c.takeTheCell);
     leave(crate);
     engine::destroy(crate->gameObject());
     frames(1);
