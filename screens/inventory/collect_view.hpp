@@ -84,6 +84,7 @@ class CollectView : public vorn::UI::BaseUI {
   static void reflect(engine::Fields<CollectView>& f);
 
  protected:
+  void awake() override;
   void start() override;
   void onDestroy() override;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -23,6 +24,19 @@ void show(engine::GameObject* parent, const char* path, bool visible) {
 void write(engine::GameObject* parent, const char* path, const std::string& text) {
   engine::GameObject* go = parent->find(path);
   if (auto* label = go ? go->getComponent<engine::ui::Text>() : nullptr) label->setText(text);
+}
+
+// The detail panel's buttons, below its "bg".
+constexpr Label kDetailLabels[] = {{"btn_equip/Text", "key_equip"},
+                                   {"btn_unequip/Text", "key_unEquip"},
+                                   {"btn_remove/Text", "key_remove"},
+                                   {"btn_close/Text", "key_itemScreen_close"}};
+
+void writeLabel(engine::GameObject* root, const Label& label) {
+  engine::GameObject* go = root ? root->find(label.path) : nullptr;
+  auto* text = go ? go->getComponent<engine::ui::Text>() : nullptr;
+  if (!text) return engine::log::warning("item screen: the layout has no label ", label.path);
+  text->setText(GameData::getMsgBykeyStr(label.key));
 }
 
 }  // namespace
@@ -50,6 +64,12 @@ void slideIn(engine::GameObject* panel, float seconds, bool realTime) {
   const engine::Vec2 at = t.localPosition();
   t.setLocalPosition({at.x, at.y + 500});
   engine::tween::localMove(&t, at, seconds).setEase(engine::Ease::OutBack).setTimeScaleIndependent(realTime).setTarget(panel);
+}
+
+void showLabels(engine::GameObject* root, const char* detailBg, std::initializer_list<Label> labels) {
+  for (const Label& label : labels) writeLabel(root, label);
+  engine::GameObject* bg = root && detailBg ? root->find(detailBg) : nullptr;
+  for (const Label& label : kDetailLabels) writeLabel(bg, label);
 }
 
 void bindButton(engine::GameObject* root, const char* path, std::function<void()> action) {

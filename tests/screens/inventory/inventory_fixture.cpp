@@ -1,9 +1,12 @@
 #include "tests/screens/inventory/inventory_fixture.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/scene.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/table_readers.hpp"
 #include "framework/core/broadcast_center.hpp"
@@ -39,6 +42,30 @@ void InventoryTest::TearDown() {
 
 void InventoryTest::frames(int n) {
   for (int i = 0; i < n; ++i) app.step(1.0f / 60);
+}
+
+void InventoryTest::speak(vorn::res_Location language) {
+  std::ifstream in("assets/Resources/xmlData/msg.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  GameData::m_msg.clear();
+  vorn::Common::readTextTable(GameData::m_msg, text.str(), "msg", language);
+  vorn::Global::m_curLanguage = language;
+}
+
+std::vector<std::string> InventoryTest::textsBelow(engine::GameObject* root) {
+  std::vector<std::string> out;
+  for (engine::ui::Text* t : root->getComponentsInChildren<engine::ui::Text>(true)) out.push_back(t->text());
+  return out;
+}
+
+// UTF-8 lead bytes of three-byte characters (the CJK blocks and their punctuation).
+bool InventoryTest::hasChinese(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xF0) == 0xE0; });
+}
+
+bool InventoryTest::mixesLanguages(const std::string& text) {
+  return hasChinese(text) && std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 void InventoryTest::fillSlotsWithStone(int slots) { PlayerData::m_bagData.addMaterial(kStone, 50 * slots, nullptr); }

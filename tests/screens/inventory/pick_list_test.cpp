@@ -1,15 +1,19 @@
-// The collect pick list: the offered cells, taking one cell or all, and the leftovers that go
-// back to the opener.
+// The collect pick list: the offered cells, taking one cell or all, the leftovers that go back
+// to the opener, and its labels in the current language.
 #include <gtest/gtest.h>
 
 #include "combat/player/player_logic.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/common/game_data.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "world/control/game_control.hpp"
 #include "player/player_data.hpp"
 #include "screens/inventory/collect_view.hpp"
 #include "tests/screens/inventory/inventory_fixture.hpp"
+
+using vorn::Common::GameData;
 
 namespace inventory_test {
 namespace {
@@ -31,6 +35,38 @@ class PickListTest : public InventoryTest {
   }
   std::vector<PickItems> leftovers;
 };
+
+// Both forms, in both languages: each label is the message table's text of the current
+// language, and none is in two languages at once.
+TEST_F(PickListTest, EveryLabelFollowsTheCurrentLanguageInBothForms) {
+  for (vorn::res_Location language : {vorn::res_Location_en, vorn::res_Location_ch}) {
+    speak(language);
+    for (bool collect : {true, false}) {
+      SCOPED_TRACE(std::string(language == vorn::res_Location_en ? "English" : "Chinese") + (collect ? " collect" : " reward"));
+      auto* view = dynamic_cast<CollectView*>(vorn::UI::UIManager::LoadDialg(vorn::UI::ui_view_dialg_collectView, nullptr));
+      ASSERT_TRUE(view);
+      view->setPickItem(items({{kWood, 3}}), collect);
+      frames(1);
+      auto label = [&](const char* path) {
+        engine::GameObject* n = view->gameObject()->find(path);
+        return n ? n->getComponent<engine::ui::Text>()->text() : std::string("<none at ") + path + ">";
+      };
+      EXPECT_EQ(label("Canvas/ItemView/title"), GameData::getMsgBykeyStr(collect ? "key_pickItem" : "key_rewardItem"));
+      EXPECT_EQ(label("Canvas/ItemView/btn_collectAll/Text"), GameData::getMsgBykeyStr(collect ? "key_collectAll" : "key_getAll"));
+      EXPECT_EQ(label("Canvas/ItemView/bagTitle"), GameData::getMsgBykeyStr("key_bag"));
+      EXPECT_EQ(label("Canvas/ItemView/btn_exit/Text"), GameData::getMsgBykeyStr("key_itemScreen_close"));
+      EXPECT_EQ(label("Canvas/taskTip/panel/btn_yes/Text"), GameData::getMsgBykeyStr("key_itemScreen_yes"));
+      EXPECT_EQ(label("Canvas/detail/bg/btn_remove/Text"), GameData::getMsgBykeyStr("key_remove"));
+      for (const std::string& t : textsBelow(view->gameObject())) {
+        EXPECT_FALSE(mixesLanguages(t)) << t;
+        if (language == vorn::res_Location_en) EXPECT_FALSE(hasChinese(t)) << t;
+      }
+      EXPECT_TRUE(hasChinese(label("Canvas/ItemView/title")) == (language == vorn::res_Location_ch));
+      vorn::UI::UIManager::DestoryCurActived();
+      frames(1);
+    }
+  }
+}
 
 TEST_F(PickListTest, StacksWeaponsAndFillersMakeTheOfferedCells) {
   CollectView* view = open(items({{kKnife, 1}, {kWood, 120}}));

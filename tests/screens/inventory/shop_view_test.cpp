@@ -1,13 +1,18 @@
-// The trader screen: the count stepper, barter and gold, and the deals the screen refuses.
+// The trader screen: the count stepper, barter and gold, the deals the screen refuses, and its
+// labels in the current language.
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/common/game_data.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "framework/ui/ui_param.hpp"
 #include "player/player_data.hpp"
 #include "screens/inventory/shop_view.hpp"
 #include "tests/screens/inventory/inventory_fixture.hpp"
 #include "world/npc/npc_script.hpp"
+
+using vorn::Common::GameData;
 
 namespace inventory_test {
 namespace {
@@ -36,6 +41,31 @@ class ShopViewTest : public InventoryTest {
   }
   NpcScript* npc = nullptr;
 };
+
+TEST_F(ShopViewTest, EveryLabelFollowsTheCurrentLanguage) {
+  for (vorn::res_Location language : {vorn::res_Location_en, vorn::res_Location_ch}) {
+    SCOPED_TRACE(language == vorn::res_Location_en ? "English" : "Chinese");
+    speak(language);
+    ShopView* view = open({offer(kWood, 8, 1, 5)});
+    ASSERT_TRUE(view);
+    auto label = [&](const char* path) {
+      engine::GameObject* n = view->gameObject()->find(path);
+      return n ? n->getComponent<engine::ui::Text>()->text() : std::string("<none at ") + path + ">";
+    };
+    EXPECT_EQ(label("Canvas/Body/offersTitle"), GameData::getMsgBykeyStr("key_itemScreen_goods"));
+    EXPECT_EQ(label("Canvas/Body/bagTitle"), GameData::getMsgBykeyStr("key_bag"));
+    EXPECT_EQ(label("Canvas/Body/dealBg/needBg/btn/btnChange/Text"), GameData::getMsgBykeyStr("key_Exchange"));
+    EXPECT_EQ(label("Canvas/Body/btn_exit/Text"), GameData::getMsgBykeyStr("key_itemScreen_close"));
+    EXPECT_EQ(label("Canvas/detail/bg/btn_close/Text"), GameData::getMsgBykeyStr("key_itemScreen_close"));
+    for (const std::string& t : textsBelow(view->gameObject())) {
+      EXPECT_FALSE(mixesLanguages(t)) << t;
+      if (language == vorn::res_Location_en) EXPECT_FALSE(hasChinese(t)) << t;
+    }
+    EXPECT_EQ(hasChinese(label("Canvas/Body/offersTitle")), language == vorn::res_Location_ch);
+    vorn::UI::UIManager::DestoryCurActived();
+    frames(1);
+  }
+}
 
 TEST_F(ShopViewTest, TheCountMovesInStepsUpToTheStock) {
   ShopView* view = open({offer(kWood, 8, 1, 5), offer(kStone, 3, 1, 2)});
