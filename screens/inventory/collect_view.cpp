@@ -52,23 +52,13 @@ void CollectView::reflect(engine::Fields<CollectView>& f) {
       .add("m_taskTip", &CollectView::m_taskTip);
 }
 
-void CollectView::awake() {
-  // Before the opener's setPickItem, which gives a task reward its own title and button.
-  item_detail::showLabels(gameObject(), "Canvas/detail/bg",
-                          {{"Canvas/ItemView/title", "key_pickItem"},
-                           {"Canvas/ItemView/bagTitle", "key_bag"},
-                           {"Canvas/ItemView/btn_collectAll/Text", "key_collectAll"},
-                           {"Canvas/ItemView/btn_exit/Text", "key_itemScreen_close"},
-                           {"Canvas/taskTip/panel/msg", "key_itemScreen_rewardLost"},
-                           {"Canvas/taskTip/panel/btn_yes/Text", "key_itemScreen_yes"},
-                           {"Canvas/taskTip/panel/btn_no/Text", "key_itemScreen_no"}});
-}
-
 void CollectView::setPickItem(const PickItems& dic, bool isCollect) {
   m_pickedItem = dic;
   if (isCollect) return;
-  if (m_viewName) m_viewName->setText(GameData::getMsgByKey(TextKey::key_rewardItem));
-  if (m_buttonName) m_buttonName->setText(GameData::getMsgByKey(TextKey::key_getAll));
+  // Keyed, not written: the labels show their key's text in the current language when they
+  // start, which is after this.
+  if (m_viewName) m_viewName->flushTextKey(TextKey::key_rewardItem);
+  if (m_buttonName) m_buttonName->flushTextKey(TextKey::key_getAll);
 }
 
 void CollectView::start() {

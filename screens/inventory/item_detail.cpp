@@ -4,13 +4,16 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/common/game_data.hpp"
+#include "framework/ui/custom_text.hpp"
 #include "player/draw.hpp"
+#include "player/piece.hpp"
+#include "player/player_data.hpp"
+#include "screens/inventory/repair/repair_rules.hpp"
 
 using vorn::Common::GameData;
 
@@ -26,18 +29,8 @@ void write(engine::GameObject* parent, const char* path, const std::string& text
   if (auto* label = go ? go->getComponent<engine::ui::Text>() : nullptr) label->setText(text);
 }
 
-// The detail panel's buttons, below its "bg".
-constexpr Label kDetailLabels[] = {{"btn_equip/Text", "key_equip"},
-                                   {"btn_unequip/Text", "key_unEquip"},
-                                   {"btn_remove/Text", "key_remove"},
-                                   {"btn_close/Text", "key_itemScreen_close"}};
-
-void writeLabel(engine::GameObject* root, const Label& label) {
-  engine::GameObject* go = root ? root->find(label.path) : nullptr;
-  auto* text = go ? go->getComponent<engine::ui::Text>() : nullptr;
-  if (!text) return engine::log::warning("item screen: the layout has no label ", label.path);
-  text->setText(GameData::getMsgBykeyStr(label.key));
-}
+// The crowbar the repair lesson teaches on.
+constexpr int kRepairLessonItem = 36;
 
 }  // namespace
 
@@ -57,6 +50,30 @@ void draw(engine::GameObject* bg, const MaterialBase& item) {
   show(bg, "btn_unequip", false);
 }
 
+void drawActions(engine::GameObject* bg, const MaterialBase& item, bool companionForm) {
+  if (!bg) return;
+  if (const std::optional<repair::Wear> wear = repair::wearOf(&item)) {
+    const bool worn = piece::attr(item)->m_isUsed;
+    const bool lessonHides = !PlayerData::isTeachComplete(teachIdx_Repair) && item.m_matIdx != kRepairLessonItem;
+    show(bg, "btn_use", false);
+    show(bg, "isEquip", wear->pricePerPoint >= 1 && !wear->isFull() && !lessonHides);
+    show(bg, "btn_equip", !worn);
+    show(bg, "btn_remove", !worn);
+    show(bg, "btn_unequip", worn);
+    show(bg, "btn_remove_center", false);
+    show(bg, "naijiu", true);
+    write(bg, "naijiu/Text", ":" + std::to_string(wear->current) + "/" + std::to_string(wear->full));
+    return;
+  }
+  for (const char* path : {"naijiu", "isEquip", "btn_equip", "btn_unequip"}) show(bg, path, false);
+  const bool consumable = item.isConsumables();
+  show(bg, "btn_use", consumable);
+  show(bg, "btn_remove", consumable);
+  show(bg, "btn_remove_center", !consumable && item.getType() != vorn::material_type_teshu);
+  if (engine::GameObject* label = consumable ? bg->find("btn_use/Text") : nullptr)
+    if (auto* text = label->getComponent<CustomText>()) text->flushTextKey(companionForm ? TextKey::key_give : TextKey::key_use);
+}
+
 void slideIn(engine::GameObject* panel, float seconds, bool realTime) {
   if (!panel) return;
   engine::Transform& t = panel->transform();
@@ -64,12 +81,6 @@ void slideIn(engine::GameObject* panel, float seconds, bool realTime) {
   const engine::Vec2 at = t.localPosition();
   t.setLocalPosition({at.x, at.y + 500});
   engine::tween::localMove(&t, at, seconds).setEase(engine::Ease::OutBack).setTimeScaleIndependent(realTime).setTarget(panel);
-}
-
-void showLabels(engine::GameObject* root, const char* detailBg, std::initializer_list<Label> labels) {
-  for (const Label& label : labels) writeLabel(root, label);
-  engine::GameObject* bg = root && detailBg ? root->find(detailBg) : nullptr;
-  for (const Label& label : kDetailLabels) writeLabel(bg, label);
 }
 
 void bindButton(engine::GameObject* root, const char* path, std::function<void()> action) {

@@ -105,11 +105,6 @@ void ShopView::start() {
   if (m_detailPanel) m_detailPanel->setActive(false);
   if (m_detailMask) m_detailMask->setActive(false);
   engine::GameObject* root = gameObject();
-  item_detail::showLabels(root, "Canvas/detail/bg",
-                          {{"Canvas/Body/offersTitle", "key_itemScreen_goods"},
-                           {"Canvas/Body/bagTitle", "key_bag"},
-                           {"Canvas/Body/dealBg/needBg/btn/btnChange/Text", "key_Exchange"},
-                           {"Canvas/Body/btn_exit/Text", "key_itemScreen_close"}});
   item_detail::bindButton(root, "Canvas/Body/btn_exit", [this] { keyExit(); });
   item_detail::bindButton(root, "Canvas/detail/bg/btn_remove", [this] { keyRemoveMaterial(); });
   item_detail::bindButton(root, "Canvas/detail/bg/btn_close", [this] { keyExitDetail(); });

@@ -47,6 +47,9 @@ TEST_F(PickListTest, EveryLabelFollowsTheCurrentLanguageInBothForms) {
       ASSERT_TRUE(view);
       view->setPickItem(items({{kWood, 3}}), collect);
       frames(1);
+      // The warning and the detail panel, as when they are first shown: their labels start then.
+      for (const char* panel : {"Canvas/taskTip", "Canvas/detail"}) view->gameObject()->find(panel)->setActive(true);
+      frames(1);
       auto label = [&](const char* path) {
         engine::GameObject* n = view->gameObject()->find(path);
         return n ? n->getComponent<engine::ui::Text>()->text() : std::string("<none at ") + path + ">";
@@ -54,7 +57,7 @@ TEST_F(PickListTest, EveryLabelFollowsTheCurrentLanguageInBothForms) {
       EXPECT_EQ(label("Canvas/ItemView/title"), GameData::getMsgBykeyStr(collect ? "key_pickItem" : "key_rewardItem"));
       EXPECT_EQ(label("Canvas/ItemView/btn_collectAll/Text"), GameData::getMsgBykeyStr(collect ? "key_collectAll" : "key_getAll"));
       EXPECT_EQ(label("Canvas/ItemView/bagTitle"), GameData::getMsgBykeyStr("key_bag"));
-      EXPECT_EQ(label("Canvas/ItemView/btn_exit/Text"), GameData::getMsgBykeyStr("key_itemScreen_close"));
+      EXPECT_EQ(label("Canvas/ItemView/btn_exit/Text"), GameData::getMsgBykeyStr("key_bag_close"));
       EXPECT_EQ(label("Canvas/taskTip/panel/btn_yes/Text"), GameData::getMsgBykeyStr("key_itemScreen_yes"));
       EXPECT_EQ(label("Canvas/detail/bg/btn_remove/Text"), GameData::getMsgBykeyStr("key_remove"));
       for (const std::string& t : textsBelow(view->gameObject())) {

@@ -48,6 +48,8 @@ TEST_F(ShopViewTest, EveryLabelFollowsTheCurrentLanguage) {
     speak(language);
     ShopView* view = open({offer(kWood, 8, 1, 5)});
     ASSERT_TRUE(view);
+    view->gameObject()->find("Canvas/detail")->setActive(true);  // as when it is first shown
+    frames(1);
     auto label = [&](const char* path) {
       engine::GameObject* n = view->gameObject()->find(path);
       return n ? n->getComponent<engine::ui::Text>()->text() : std::string("<none at ") + path + ">";
@@ -55,8 +57,8 @@ TEST_F(ShopViewTest, EveryLabelFollowsTheCurrentLanguage) {
     EXPECT_EQ(label("Canvas/Body/offersTitle"), GameData::getMsgBykeyStr("key_itemScreen_goods"));
     EXPECT_EQ(label("Canvas/Body/bagTitle"), GameData::getMsgBykeyStr("key_bag"));
     EXPECT_EQ(label("Canvas/Body/dealBg/needBg/btn/btnChange/Text"), GameData::getMsgBykeyStr("key_Exchange"));
-    EXPECT_EQ(label("Canvas/Body/btn_exit/Text"), GameData::getMsgBykeyStr("key_itemScreen_close"));
-    EXPECT_EQ(label("Canvas/detail/bg/btn_close/Text"), GameData::getMsgBykeyStr("key_itemScreen_close"));
+    EXPECT_EQ(label("Canvas/Body/btn_exit/Text"), GameData::getMsgBykeyStr("key_bag_close"));
+    EXPECT_EQ(label("Canvas/detail/bg/btn_close/Text"), GameData::getMsgBykeyStr("key_bag_close"));
     for (const std::string& t : textsBelow(view->gameObject())) {
       EXPECT_FALSE(mixesLanguages(t)) << t;
       if (language == vorn::res_Location_en) EXPECT_FALSE(hasChinese(t)) << t;
