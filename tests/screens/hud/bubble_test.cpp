@@ -197,9 +197,9 @@ TEST_F(BubbleTest, ABubbleUnderTheOptionRowHangsWhereTheHudStaysReadable) {
   const float perUnit = camera->worldToScreenPoint({1, 0}).x - camera->worldToScreenPoint({0, 0}).x;
   const engine::Rect drawn = around(camera->worldToScreenPoint(bubble->transform().position()), bubble->getSize() * perUnit);
   EXPECT_TRUE(onScreen(drawn));
-  const std::vector<engine::Rect>& hud = bubble_place::hudRects();
-  ASSERT_GT(hud.size(), 5u) << "the HUD keeps its panels and controls clear";
-  for (const engine::Rect& r : hud) EXPECT_FALSE(overlaps(drawn, r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+  const std::vector<engine::Rect>& controls = bubble_place::hudRects();
+  ASSERT_GT(controls.size(), 5u) << "the HUD keeps its panels and controls clear";
+  for (const engine::Rect& r : controls) EXPECT_FALSE(overlaps(drawn, r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
   // Hanging below, its tail turns up to the speaker.
   EXPECT_LT(drawn.y + drawn.h, 360);
   EXPECT_LT(bubble->m_spRender->transform().localScale().y, 0);

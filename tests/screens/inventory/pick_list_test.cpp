@@ -62,7 +62,9 @@ TEST_F(PickListTest, EveryLabelFollowsTheCurrentLanguageInBothForms) {
       EXPECT_EQ(label("Canvas/detail/bg/btn_remove/Text"), GameData::getMsgBykeyStr("key_remove"));
       for (const std::string& t : textsBelow(view->gameObject())) {
         EXPECT_FALSE(mixesLanguages(t)) << t;
-        if (language == vorn::res_Location_en) EXPECT_FALSE(hasChinese(t)) << t;
+        if (language == vorn::res_Location_en) {
+          EXPECT_FALSE(hasChinese(t)) << t;
+        }
       }
       EXPECT_TRUE(hasChinese(label("Canvas/ItemView/title")) == (language == vorn::res_Location_ch));
       vorn::UI::UIManager::DestoryCurActived();

@@ -61,7 +61,9 @@ TEST_F(ShopViewTest, EveryLabelFollowsTheCurrentLanguage) {
     EXPECT_EQ(label("Canvas/detail/bg/btn_close/Text"), GameData::getMsgBykeyStr("key_bag_close"));
     for (const std::string& t : textsBelow(view->gameObject())) {
       EXPECT_FALSE(mixesLanguages(t)) << t;
-      if (language == vorn::res_Location_en) EXPECT_FALSE(hasChinese(t)) << t;
+      if (language == vorn::res_Location_en) {
+        EXPECT_FALSE(hasChinese(t)) << t;
+      }
     }
     EXPECT_EQ(hasChinese(label("Canvas/Body/offersTitle")), language == vorn::res_Location_ch);
     vorn::UI::UIManager::DestoryCurActived();

@@ -140,7 +140,9 @@ TEST(CheckContentArguments, AFolderThatIsNoPackIsAUsageErrorNamingTheFolderItExp
     ASSERT_TRUE(WIFEXITED(status)) << c.assets << ": " << err;
     EXPECT_EQ(WEXITSTATUS(status), 2) << c.assets << ": " << err;
     EXPECT_NE(err.find(c.expected), std::string::npos) << err;
-    if (!c.hint.empty()) EXPECT_NE(err.find(c.hint), std::string::npos) << err;
+    if (!c.hint.empty()) {
+      EXPECT_NE(err.find(c.hint), std::string::npos) << err;
+    }
     EXPECT_NE(err.find("usage: check-content"), std::string::npos) << err;
   }
   fs::remove(file);
