@@ -53,19 +53,32 @@ void InventoryTest::speak(vorn::res_Location language) {
   vorn::Global::m_curLanguage = language;
 }
 
-std::vector<std::string> InventoryTest::textsBelow(engine::GameObject* root) {
-  std::vector<std::string> out;
-  for (engine::ui::Text* t : root->getComponentsInChildren<engine::ui::Text>(true)) out.push_back(t->text());
-  return out;
-}
+namespace {
 
 // UTF-8 lead bytes of three-byte characters (the CJK blocks and their punctuation).
-bool InventoryTest::hasChinese(const std::string& text) {
+bool hasChinese(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xF0) == 0xE0; });
 }
 
-bool InventoryTest::mixesLanguages(const std::string& text) {
-  return hasChinese(text) && std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+bool hasLatin(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+void InventoryTest::expectLabels(engine::GameObject* view, vorn::res_Location language, std::initializer_list<Label> labels) {
+  const bool chinese = language != vorn::res_Location_en;
+  for (const Label& l : labels) {
+    engine::GameObject* node = view->find(l.path);
+    auto* label = node ? node->getComponent<engine::ui::Text>() : nullptr;
+    ASSERT_TRUE(label) << l.path;
+    EXPECT_EQ(label->text(), GameData::getMsgBykeyStr(l.key)) << l.path;
+    EXPECT_EQ(hasChinese(label->text()), chinese) << l.path;
+  }
+  for (engine::ui::Text* t : view->getComponentsInChildren<engine::ui::Text>(true)) {
+    const std::string& text = t->text();
+    EXPECT_FALSE(hasChinese(text) && (hasLatin(text) || !chinese)) << t->gameObject()->name() << ": " << text;
+  }
 }
 
 void InventoryTest::fillSlotsWithStone(int slots) { PlayerData::m_bagData.addMaterial(kStone, 50 * slots, nullptr); }

@@ -3,8 +3,7 @@
 // tests of the item screens.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <initializer_list>
 
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
@@ -23,11 +22,13 @@ class InventoryTest : public ::testing::Test {
   void fillSlotsWithStone(int slots);
   // The shipped message table in a language, which becomes the current one.
   static void speak(vorn::res_Location language);
-  // Every text below a view, shown now or not.
-  static std::vector<std::string> textsBelow(engine::GameObject* root);
-  // A text with Chinese characters and Latin letters both: a label in two languages at once.
-  static bool mixesLanguages(const std::string& text);
-  static bool hasChinese(const std::string& text);
+  // Each label below a view (by its path) shows its key's text in the current language, which is
+  // `language`; and no text below the view is in two languages at once, nor Chinese in English.
+  struct Label {
+    const char* path;
+    const char* key;
+  };
+  static void expectLabels(engine::GameObject* view, vorn::res_Location language, std::initializer_list<Label> labels);
 
   engine::Application app;
 };

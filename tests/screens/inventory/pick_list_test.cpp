@@ -5,15 +5,11 @@
 #include "combat/player/player_logic.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
-#include "engine/ui/text.hpp"
-#include "framework/common/game_data.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "world/control/game_control.hpp"
 #include "player/player_data.hpp"
 #include "screens/inventory/collect_view.hpp"
 #include "tests/screens/inventory/inventory_fixture.hpp"
-
-using vorn::Common::GameData;
 
 namespace inventory_test {
 namespace {
@@ -50,23 +46,16 @@ TEST_F(PickListTest, EveryLabelFollowsTheCurrentLanguageInBothForms) {
       // The warning and the detail panel, as when they are first shown: their labels start then.
       for (const char* panel : {"Canvas/taskTip", "Canvas/detail"}) view->gameObject()->find(panel)->setActive(true);
       frames(1);
-      auto label = [&](const char* path) {
-        engine::GameObject* n = view->gameObject()->find(path);
-        return n ? n->getComponent<engine::ui::Text>()->text() : std::string("<none at ") + path + ">";
-      };
-      EXPECT_EQ(label("Canvas/ItemView/title"), GameData::getMsgBykeyStr(collect ? "key_pickItem" : "key_rewardItem"));
-      EXPECT_EQ(label("Canvas/ItemView/btn_collectAll/Text"), GameData::getMsgBykeyStr(collect ? "key_collectAll" : "key_getAll"));
-      EXPECT_EQ(label("Canvas/ItemView/bagTitle"), GameData::getMsgBykeyStr("key_bag"));
-      EXPECT_EQ(label("Canvas/ItemView/btn_exit/Text"), GameData::getMsgBykeyStr("key_bag_close"));
-      EXPECT_EQ(label("Canvas/taskTip/panel/btn_yes/Text"), GameData::getMsgBykeyStr("key_itemScreen_yes"));
-      EXPECT_EQ(label("Canvas/detail/bg/btn_remove/Text"), GameData::getMsgBykeyStr("key_remove"));
-      for (const std::string& t : textsBelow(view->gameObject())) {
-        EXPECT_FALSE(mixesLanguages(t)) << t;
-        if (language == vorn::res_Location_en) {
-          EXPECT_FALSE(hasChinese(t)) << t;
-        }
-      }
-      EXPECT_TRUE(hasChinese(label("Canvas/ItemView/title")) == (language == vorn::res_Location_ch));
+      expectLabels(view->gameObject(), language,
+                   {{"Canvas/ItemView/title", collect ? "key_pickItem" : "key_rewardItem"},
+                    {"Canvas/ItemView/btn_collectAll/Text", collect ? "key_collectAll" : "key_getAll"},
+                    {"Canvas/ItemView/bagTitle", "key_bag"},
+                    {"Canvas/ItemView/btn_exit/Text", "key_bag_close"},
+                    {"Canvas/taskTip/panel/msg", "key_itemScreen_rewardLost"},
+                    {"Canvas/taskTip/panel/btn_yes/Text", "key_itemScreen_yes"},
+                    {"Canvas/taskTip/panel/btn_no/Text", "key_itemScreen_no"},
+                    {"Canvas/detail/bg/btn_remove/Text", "key_remove"},
+                    {"Canvas/detail/bg/btn_close/Text", "key_bag_close"}});
       vorn::UI::UIManager::DestoryCurActived();
       frames(1);
     }

@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
-#include "engine/ui/text.hpp"
-#include "framework/common/game_data.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "framework/ui/ui_param.hpp"
 #include "player/player_data.hpp"
 #include "screens/inventory/shop_view.hpp"
 #include "tests/screens/inventory/inventory_fixture.hpp"
 #include "world/npc/npc_script.hpp"
-
-using vorn::Common::GameData;
 
 namespace inventory_test {
 namespace {
@@ -50,22 +46,13 @@ TEST_F(ShopViewTest, EveryLabelFollowsTheCurrentLanguage) {
     ASSERT_TRUE(view);
     view->gameObject()->find("Canvas/detail")->setActive(true);  // as when it is first shown
     frames(1);
-    auto label = [&](const char* path) {
-      engine::GameObject* n = view->gameObject()->find(path);
-      return n ? n->getComponent<engine::ui::Text>()->text() : std::string("<none at ") + path + ">";
-    };
-    EXPECT_EQ(label("Canvas/Body/offersTitle"), GameData::getMsgBykeyStr("key_itemScreen_goods"));
-    EXPECT_EQ(label("Canvas/Body/bagTitle"), GameData::getMsgBykeyStr("key_bag"));
-    EXPECT_EQ(label("Canvas/Body/dealBg/needBg/btn/btnChange/Text"), GameData::getMsgBykeyStr("key_Exchange"));
-    EXPECT_EQ(label("Canvas/Body/btn_exit/Text"), GameData::getMsgBykeyStr("key_bag_close"));
-    EXPECT_EQ(label("Canvas/detail/bg/btn_close/Text"), GameData::getMsgBykeyStr("key_bag_close"));
-    for (const std::string& t : textsBelow(view->gameObject())) {
-      EXPECT_FALSE(mixesLanguages(t)) << t;
-      if (language == vorn::res_Location_en) {
-        EXPECT_FALSE(hasChinese(t)) << t;
-      }
-    }
-    EXPECT_EQ(hasChinese(label("Canvas/Body/offersTitle")), language == vorn::res_Location_ch);
+    expectLabels(view->gameObject(), language,
+                 {{"Canvas/Body/offersTitle", "key_itemScreen_goods"},
+                  {"Canvas/Body/bagTitle", "key_bag"},
+                  {"Canvas/Body/dealBg/needBg/btn/btnChange/Text", "key_Exchange"},
+                  {"Canvas/Body/btn_exit/Text", "key_bag_close"},
+                  {"Canvas/detail/bg/btn_remove/Text", "key_remove"},
+                  {"Canvas/detail/bg/btn_close/Text", "key_bag_close"}});
     vorn::UI::UIManager::DestoryCurActived();
     frames(1);
   }
