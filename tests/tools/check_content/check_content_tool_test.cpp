@@ -1,6 +1,8 @@
 // The content checker run as a program over a copy of the shipped pack into which one fault is
-// put at a time: each is reported, with where it is, and fails the check.
+// put at a time: each is reported, with where it is, and fails the check; and given a folder
+// that is no pack, it says so and stops with a usage error.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -113,6 +115,37 @@ TEST_F(CheckContentTool, AnExampleInACommentNamesNothing) {
   run(out);
   EXPECT_EQ(out.find("ui/none"), std::string::npos) << out;
   EXPECT_EQ(out.find("Prefabs/none"), std::string::npos) << out;
+}
+
+// The pack's root given one level too deep, or a folder that does not exist: a usage error that
+// names the folder looked for (and the pack above, when it is there), not a crash.
+TEST(CheckContentArguments, AFolderThatIsNoPackIsAUsageErrorNamingTheFolderItExpected) {
+  struct Case {
+    std::string assets;
+    std::string expected;
+    std::string hint;  // "" for none
+  };
+  const fs::path nowhere = fs::temp_directory_path() / ("check_content_nowhere_" + std::to_string(::getpid()));
+  const Case cases[] = {
+      {"assets/Resources", "the folder assets/Resources/Resources is missing", "--assets assets"},
+      {"assets/Resources/", "the folder assets/Resources/Resources is missing", "--assets assets"},
+      {nowhere.string(), "the folder " + (nowhere / "Resources").string() + " is missing", ""},
+  };
+  const fs::path file = fs::temp_directory_path() / ("check_content_args_" + std::to_string(::getpid()) + ".txt");
+  for (const Case& c : cases) {
+    const std::string command = std::string(CHECK_CONTENT_TOOL) + " --assets " + c.assets + " > /dev/null 2> " + file.string();
+    const int status = std::system(command.c_str());
+    std::ifstream in(file);
+    const std::string err{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(WIFEXITED(status)) << c.assets << ": " << err;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << c.assets << ": " << err;
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    if (!c.hint.empty()) {
+      EXPECT_NE(err.find(c.hint), std::string::npos) << err;
+    }
+    EXPECT_NE(err.find("usage: check-content"), std::string::npos) << err;
+  }
+  fs::remove(file);
 }
 
 }  // namespace
