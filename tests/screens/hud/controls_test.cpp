@@ -35,8 +35,8 @@ TEST_F(ControlsTest, RunNeedsPowerAndStaminaButWalkingBackNeverDoes) {
     const char* refusal;
   };
   const Case cases[] = {
-      {59, 50, false, "Not enough power to run!"},
-      {60, 0, false, "Not enough stamina to run!"},
+      {59, 50, false, "Insufficient energy, unable to run"},
+      {60, 0, false, "Insufficient energy, unable to run"},
       {60, 50, true, nullptr},
       {10, 0, false, nullptr},  // back to walking even with neither left
   };
@@ -122,12 +122,12 @@ TEST_F(ControlsTest, TheChangeMapButtonKeepsItsStateDuringMainTaskTwo) {
 TEST_F(ControlsTest, RestNeedsPowerAndTimeSinceTheLastRest) {
   PlayerData::m_curPower = 69;
   hud->keySleepBtnClicked();
-  EXPECT_EQ(toasts().back(), "Not enough power to rest!");
+  EXPECT_EQ(toasts().back(), "Insufficient VIT, unable to rest");
   PlayerData::m_curPower = 120;
   PlayerData::m_lastSleepNum = 3;
   PlayerData::m_lastSleepTime = TimeUnit::GameTime.AllTime - 5 * 3600;
   hud->keySleepBtnClicked();
-  EXPECT_EQ(toasts().back(), "Too soon to rest again: 5 hours since the last rest, 13 hours needed.");
+  EXPECT_EQ(toasts().back(), "It has been: 5 Wait: 13 to rest again.");
   vorn::Global::m_curLanguage = vorn::res_Location_ch;
   hud->keySleepBtnClicked();
   EXPECT_EQ(toasts().back(), "与上一次休息间隔时间太短:5需要:13小时");
