@@ -513,7 +513,9 @@ def teach_panel():
     ])
     hint = node("txtPanel", [rect((0, 0), (300, 80))], [
         node("bg", [rect(size=(300, 70)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(276, 56)), text("", 19, INK)])]),
+             # The text fills the background, which grows with the hint's lines.
+             [node("Text", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, -14],
+                             "anchoredPosition": [0, 0]}, text("", 19, INK)])]),
     ])
     # The overlay's own button is the mask: a lesson that advances by a tap anywhere (the HP
     # lesson) listens to it; it never tints the mask.
