@@ -2,6 +2,7 @@
 // the sections of five cells a row with their star marks, folding a section, and selecting a
 // recipe.
 #include <algorithm>
+#include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -115,13 +116,14 @@ void ComposView::applyBenchLayout() {
   if (!timed) return;
   if (m_cookDes)
     m_cookDes->flushTextKey(m_curType == ControlBench_type_cooking ? TextKey::key_zhizuodeshiwu : TextKey::key_zhizuodegongju);
-  if (m_grid) {
-    m_grid->transform().setLocalPosition(kTimedGridAt);
-    if (auto* rect = m_grid->getComponent<engine::ui::RectTransform>()) rect->setSizeDelta(kTimedGridSize);
+  // Both are anchored at their parent's centre, so their anchored position is their local one.
+  if (auto* grid = m_grid ? m_grid->getComponent<engine::ui::RectTransform>() : nullptr) {
+    grid->setAnchoredPosition(kTimedGridAt);
+    grid->setSizeDelta(kTimedGridSize);
   }
-  if (m_slider) {
-    m_slider->transform().setLocalScale(kTimedSliderScale);
-    m_slider->transform().setLocalPosition(kTimedSliderAt);
+  if (auto* slider = m_slider ? m_slider->getComponent<engine::ui::RectTransform>() : nullptr) {
+    slider->transform().setLocalScale(kTimedSliderScale);
+    slider->setAnchoredPosition(kTimedSliderAt);
   }
 }
 
@@ -149,11 +151,16 @@ void ComposView::buildSection(int key, const RecipeList& list) {
   engine::GameObject* section = engine::instantiate(*m_cellList, m_content.get());
   if (!section) return;
   section->transform().setLocalScale({1, 1});
+  // Named by key and row, so that scenarios reach each cell by its path.
+  section->setName("section_" + std::to_string(key));
   engine::GameObject* titleText = section->find("title/Text");
   if (auto* title = titleText ? titleText->getComponent<CustomText>() : nullptr) title->flushTextKey(sectionTitle(key));
   const int rows = std::max(1, (static_cast<int>(list.size()) + kCellsPerRow - 1) / kCellsPerRow);
   for (int r = 0; r < rows; ++r) {
-    if (engine::GameObject* row = engine::instantiate(*m_cellItem, section)) row->transform().setLocalScale({1, 1});
+    if (engine::GameObject* row = engine::instantiate(*m_cellItem, section)) {
+      row->transform().setLocalScale({1, 1});
+      row->setName("row_" + std::to_string(r));
+    }
   }
   setHeight(section, heightOf(section) + rowsHeight(section));
   for (size_t k = 0; k < list.size(); ++k) {
