@@ -1,5 +1,7 @@
 #include "tests/screens/inventory/compose_fixture.hpp"
 
+#include <unistd.h>
+
 #include <any>
 #include <fstream>
 #include <sstream>
@@ -10,6 +12,8 @@
 #include "framework/clock/time_unit.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/table_readers.hpp"
+#include "framework/common/weapon_data.hpp"
+#include "framework/core/global.hpp"
 #include "framework/ui/modal_pause.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
@@ -37,6 +41,58 @@ void ComposeTest::SetUp() {
   PlayerData::completeTeach(teachIdx_hecheng);  // the lesson has tests of its own
   TimeUnit::setGameTime(0);
   vorn::ModalPause::clear();
+  saves = std::filesystem::temp_directory_path() /
+          ("compose_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::create_directories(saves);
+  vorn::Global::mCurSavePath = saves.string() + "/";
+}
+
+void ComposeTest::TearDown() {
+  vorn::ModalPause::clear();
+  vorn::Global::mCurSavePath.clear();
+  std::filesystem::remove_all(saves);
+  GameData::m_controlBnechData.reset();
+  InventoryTest::TearDown();
+}
+
+void ComposeTest::useTable(const std::vector<Recipe>& recipes) {
+  GameData::m_materialData.clear();
+  auto plain = [](int id, vorn::material_type kind) {
+    auto md = std::make_shared<vorn::Common::MaterialData>();
+    md->m_Id = id;
+    md->m_Name = "item " + std::to_string(id);
+    md->m_type = kind;
+    md->m_productMaterialId = {-1};
+    md->m_productMaterialNum = {0};
+    md->m_makeTime = -1;
+    md->m_Capacity = 50;
+    md->m_prodectNum = 1;
+    return md;
+  };
+  GameData::m_materialData.set(kWood, plain(kWood, vorn::material_type_base));
+  GameData::m_materialData.set(kFireAxePrint, plain(kFireAxePrint, vorn::material_type_tuzhi));
+  for (const Recipe& r : recipes) {
+    std::shared_ptr<vorn::Common::MaterialData> md;
+    if (r.kind == vorn::material_type_wuqi) {
+      auto weapon = std::make_shared<vorn::Common::WeaponData>();
+      weapon->m_atkType = static_cast<vorn::attack_type>(r.attack);
+      md = weapon;
+    } else {
+      md = std::make_shared<vorn::Common::MaterialData>();
+    }
+    *md = *plain(r.id, static_cast<vorn::material_type>(r.kind));
+    md->m_WorkBenchIdx = r.bench;
+    md->m_WorkBenchLevel = r.level;
+    md->m_starNum = r.stars;
+    md->m_makeTime = r.makeTime;
+    md->m_productMaterialId.clear();
+    md->m_productMaterialNum.clear();
+    for (const auto& [id, n] : r.needs) {
+      md->m_productMaterialId.push_back(id);
+      md->m_productMaterialNum.push_back(n);
+    }
+    GameData::m_materialData.set(r.id, md);
+  }
 }
 
 void ComposeTest::store(std::initializer_list<std::pair<int, int>> items) {
@@ -84,6 +140,17 @@ void ComposeTest::click(const ComposView* view, const char* path) {
   auto* button = go ? go->getComponent<engine::ui::Button>() : nullptr;
   ASSERT_NE(button, nullptr) << path;
   button->onClick.invoke();
+}
+
+std::vector<std::string> ComposeTest::toasts(const ComposView* view) {
+  std::vector<std::string> out;
+  engine::GameObject* canvas = at(view, "Canvas");
+  for (size_t i = 0; canvas && i < canvas->childCount(); ++i) {
+    engine::GameObject* child = canvas->child(i);
+    if (child->name() != "toastText") continue;
+    if (auto* text = child->getComponent<engine::ui::Text>()) out.push_back(text->text());
+  }
+  return out;
 }
 
 }  // namespace inventory_test
