@@ -154,7 +154,8 @@ def task_panel():
                                                                    style="Bold")]),
             node(text_name, [rect((0, -28), (230, 18), TOP, (0.5, 1)), text("", 14, align="UpperLeft")]),
         ] + lines)
-    return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1))], [
+    # A tap anywhere on the panel opens the task screen; the fold arrows take their own taps.
+    return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1)), image(color="#00000000"), button()], [
         node("bg1", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])]),
         node("mainTask", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1))],

@@ -57,6 +57,10 @@ def task_record(t):
 
 
 def write_tasks(chapters):
+    """Puts the chapters' tasks into the task table: a row of an id the chapters hold is replaced
+    where it stands, ids new to the table follow the last row in id order, and the rows of
+    others stay as they are (patched where a chapter asks), so that the generators that share
+    the table may run in any order and leave it, and td.dt, as it was."""
     with open(TASKS) as f:
         table = json.load(f)
     mine = {}
@@ -65,13 +69,17 @@ def write_tasks(chapters):
         for t in c["tasks"]:
             mine[t["id"]] = task_record(t)
         patch.update({int(k): v for k, v in c.get("patch", {}).items()})
-    kept = [t for t in table["tasks"] if t["m_Id"] not in mine]
-    for t in kept:
+    rows = []
+    for t in table["tasks"]:
+        if t["m_Id"] in mine:
+            rows.append(mine.pop(t["m_Id"]))
+            continue
         for field, value in patch.get(t["m_Id"], {}).items():
             if field not in t:
                 fail("task %d has no field %s to patch" % (t["m_Id"], field))
             t[field] = value
-    table["tasks"] = kept + [mine[i] for i in sorted(mine)]
+        rows.append(t)
+    table["tasks"] = rows + [mine[i] for i in sorted(mine)]
     with open(TASKS, "w") as f:
         json.dump(table, f, indent=2, ensure_ascii=False)
         f.write("\n")

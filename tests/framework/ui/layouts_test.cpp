@@ -13,12 +13,17 @@ using namespace vorn::UI;
 
 namespace {
 
+bool isMapScreen(ui_view type) {
+  return type == ui_view_dialog_itemDes || type == ui_view_dialg_BigMap || type == ui_view_dialg_miniMap;
+}
+
 // The story's dialogs close themselves when their cinema, tip or page ends (tests/story opens
 // their layouts); the pick list and the trader screen need their screens' code, and
-// tests/screens/inventory opens them.
+// tests/screens/inventory opens them; the item card and the map screens need theirs, and
+// tests/screens/hud opens them.
 bool testedElsewhere(ui_view type) {
   return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage ||
-         type == ui_view_dialg_collectView || type == ui_view_dialg_shopView;
+         type == ui_view_dialg_collectView || type == ui_view_dialg_shopView || isMapScreen(type);
 }
 
 // Dialogs that slide their own body in instead of the base view's panel, and the button that
