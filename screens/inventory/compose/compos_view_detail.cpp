@@ -11,10 +11,10 @@
 #include "framework/core/global.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/ui/pointer_button.hpp"
-#include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "player/recipe.hpp"
+#include "screens/hud/item_card/item_des_view.hpp"
 #include "screens/inventory/compose/compos_view.hpp"
 #include "screens/inventory/compose/production_order.hpp"
 
@@ -201,11 +201,7 @@ void ComposView::openItemCard(int itemId) {
   const int kind = found && *found ? static_cast<int>((*found)->m_type) : -1;
   const bool small = (kind >= vorn::material_type_equip_cap && kind <= vorn::material_type_wuqi) ||
                      kind == vorn::material_type_danyao || kind == vorn::material_type_tuzhi;
-  auto param = std::make_shared<vorn::UI::uiParam>();
-  param->PutObjectValue("m_curIdx", itemId);
-  param->PutObjectValue("isShowSmallDes", small);
-  vorn::UI::UIManager::setNextDialg(vorn::UI::ui_view_dialog_itemDes);
-  vorn::UI::UIManager::LoadDialg(param);
+  itemDesView::show(itemId, small ? itemDesView::Form::compact : itemDesView::Form::full);
 }
 
 // ---- the amount ------------------------------------------------------------------------------

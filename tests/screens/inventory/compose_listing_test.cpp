@@ -12,6 +12,8 @@
 #include "framework/core/global.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
+#include "framework/ui/ui_manager.hpp"
+#include "screens/hud/item_card/item_des_view.hpp"
 #include "screens/inventory/compose/compos_view.hpp"
 #include "tests/screens/inventory/compose_fixture.hpp"
 
@@ -146,6 +148,28 @@ TEST_F(ComposeListing, ABlueprintIsNeededButNeverShownAmongTheIngredients) {
   // Short of iron: its count is red, the wood's white.
   EXPECT_EQ(at(view, "Canvas/Panel/needBg/0/1/Text1")->getComponent<engine::ui::Text>()->color(), vorn::Global::m_red);
   EXPECT_EQ(at(view, "Canvas/Panel/needBg/0/2/Text1")->getComponent<engine::ui::Text>()->color(), engine::Color::white());
+}
+
+TEST_F(ComposeListing, AnIngredientCellOpensItsItemCard) {
+  // A weapon as an ingredient: its card is the compact one; a material's tells where it is found.
+  useTable({{950, vorn::material_type_wuqi, 0, 0, 1, {{1, 2}}, -1, vorn::attack_typ_cuting},
+            {951, vorn::material_type_base, 0, 0, 1, {{950, 1}, {1, 3}}}});
+  ComposView* view = openCrafting(ControlBench_type_mechanics);
+  view->keyCompAttr(951, false);
+  struct Case {
+    const char* cell;
+    int item;
+    bool compact;
+  };
+  for (const Case& c : {Case{"Canvas/Panel/needBg/0/1", 950, true}, Case{"Canvas/Panel/needBg/0/2", kWood, false}}) {
+    click(view, c.cell);
+    auto* card = dynamic_cast<itemDesView*>(vorn::UI::UIManager::instance->views().back());
+    ASSERT_NE(card, nullptr) << c.cell;
+    EXPECT_EQ(card->m_curIdx, c.item);
+    EXPECT_EQ(card->isShowSmallDes, c.compact);
+    EXPECT_FALSE(card->isShowHecheng);
+    closeTop();
+  }
 }
 
 TEST_F(ComposeListing, ABenchLevelReachedWhileOpenRebuildsTheListsNextFrame) {
