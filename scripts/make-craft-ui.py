@@ -190,9 +190,9 @@ def production_panel():
     finished = node("finFood", (88, 88), (-150, -6), image("ui/white", color="#FFFFFF00"), {"type": "Button"}, children=[
         node("bg", (80, 80), (0, 0), image("ui/inventory/slot", raycast=False)),
         node("icon", (52, 52), (0, 6), image("ui/white", raycast=False, preserveAspect=True)),
-        node("finsh", (36, 20), (-10, -27), text("0", 15, INK, "MiddleRight")),
+        node("finsh", (34, 20), (-22, -27), text("0", 15, INK, "MiddleRight")),
         node("line", (10, 20), (0, -27), text("/", 15)),
-        node("main", (36, 20), (22, -27), text("0", 15, INK, "MiddleLeft")),
+        node("main", (34, 20), (22, -27), text("0", 15, INK, "MiddleLeft")),
     ])
     cells = [node(str(i), (44, 44), (-66 + i * 44, 0), image("ui/inventory/slot"), {"type": "Button"}, children=[
         node("icon", (30, 30), (0, 4), image("ui/white", raycast=False, preserveAspect=True)),
@@ -207,7 +207,7 @@ def production_panel():
         node("ready", (26, 26), (-112, 32), image("ui/compose/ready", raycast=False), active=False),
         node("working", (210, 22), (50, 44), text("", 16, INK, "MiddleLeft")),
         progress,
-        node("time", (260, 22), (75, -4), text("", 15, INK, "MiddleLeft")),
+        node("time", (300, 22), (95, -4), text("", 14, INK, "MiddleLeft") | {"horizontalOverflow": "Overflow"}),
         node("materials", (176, 44), (10, -52), children=cells),
         icon_button("btn_cancel", (170, -52), size=40),
     ])
