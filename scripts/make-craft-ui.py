@@ -259,7 +259,7 @@ def lesson_images():
 def composite_view():
     recipe_templates()
     panel = node("Panel", (860, 520), (0, 0), image("ui/panel", sliced=True), children=[
-        recipe_grid(), production_panel(), *detail_area(), icon_button("btn_close", (404, 234)), *lesson_images()])
+        recipe_grid(), production_panel(), *detail_area(), icon_button("CloseButton", (404, 234)), *lesson_images()])
     view = {"type": "ComposView", "m_tweenTransform": "Canvas/Panel",
             "m_cellList": "Prefabs/view/cells/compose_section", "m_cellItem": "Prefabs/view/cells/compose_row",
             "m_content": "Canvas/Panel/grid/Viewport/Content", "m_detailBg": "Canvas/Panel/detailBg",
@@ -295,7 +295,7 @@ def build_view():
         node("materials", (540, 100), (0, -72), {"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": MIDDLE_CENTER,
                                                  "childForceExpandWidth": False, "childForceExpandHeight": False}),
         key_button("btn_make", (190, 54), (0, -152), "key_build", 23),
-        icon_button("btn_close", (272, 162)),
+        icon_button("CloseButton", (272, 162)),
         des,
     ])
     view = {"type": "WorkBnechBuildView", "m_tweenTransform": "Canvas/Panel", "m_materialBg": "Canvas/Panel/materials",
@@ -314,7 +314,7 @@ def lesson_view():
         node("des", (540, 50), (0, -140), keyed(des, 19, LIGHT)),
     ]) for i, (bench, (title, des)) in enumerate(zip(BENCHES, LESSONS))]
     body = node("RootBg", (600, 380), (0, 0), image("ui/panel", sliced=True), children=[
-        node("pawn", (600, 380), (0, 0), children=panels), icon_button("btn_close", (272, 162))])
+        node("pawn", (600, 380), (0, 0), children=panels), icon_button("CloseButton", (272, 162))])
     view = {"type": "composeTeachView", "m_pawn": "Canvas/RootBg/pawn", "m_RootBg": "Canvas/RootBg"}
     write_prefab("composeTeachView", view_root("composeTeachView", view, [mask(), body]))
 

@@ -35,7 +35,7 @@ void composeTeachView::start() {
     const auto bench = static_cast<ControlBench_type>(m_curShowIdx);
     m_curShowIdx = m_paramSession->GetObjectValue<ControlBench_type>("m_curShowIdx", bench);
   }
-  if (engine::GameObject* close = gameObject()->find("Canvas/RootBg/btn_close")) {
+  if (engine::GameObject* close = gameObject()->find("Canvas/RootBg/CloseButton")) {
     if (auto* button = close->getComponent<engine::ui::Button>()) {
       button->onClick.removeAllListeners();
       button->onClick.addListener([this] { keyExit(); });

@@ -60,7 +60,7 @@ void ComposView::start() {
   if (m_curType == ControlBench_type_none && m_paramSession)
     setBench(m_paramSession->GetObjectValue<ControlBench_type>("m_curType", ControlBench_type_none));
   engine::GameObject* root = gameObject();
-  item_detail::bindButton(root, "Canvas/Panel/btn_close", [this] { keyClose(); });
+  item_detail::bindButton(root, "Canvas/Panel/CloseButton", [this] { keyClose(); });
   if (m_upgradeBut) item_detail::bindButton(m_upgradeBut.get(), "", [this] { showBenchUpgrade(); });
   if (m_finFood) item_detail::bindButton(m_finFood.get(), "", [this] { getFood(); });
   if (m_makePancel) item_detail::bindButton(m_makePancel.get(), "btn_cancel", [this] { needCancel(); });

@@ -64,7 +64,7 @@ void WorkBnechBuildView::initView(std::shared_ptr<vorn::UI::uiParam> param) {
 
 void WorkBnechBuildView::start() {
   BaseUI::start();
-  item_detail::bindButton(gameObject(), "Canvas/Panel/btn_close", [this] { keyExit(); });
+  item_detail::bindButton(gameObject(), "Canvas/Panel/CloseButton", [this] { keyExit(); });
   if (m_desPanel) m_desPanel->setActive(false);
   if (m_loadPanel) m_loadPanel->setActive(false);
   flushView();
