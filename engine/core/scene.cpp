@@ -209,6 +209,7 @@ void Scene::clear(bool keepPersistent) {
 
 void Scene::forget(Component* c) {
   c->destroyed_ = true;
+  if (c->gameObject_) c->gameObject_->componentsChanged();
   stopRoutines(c, {}, 0, true);
   cancelInvokes(c, {}, true);
   if (c->awoken_ && c->sceneIndex_ < live_.size() && live_[c->sceneIndex_] == c) {
@@ -248,9 +249,11 @@ void Scene::destroyComponentNow(Component* c) {
   forget(c);
   if (wasAwake) c->onDestroy();
   if (!alive) return;
-  auto& list = c->gameObject_->components_;
+  GameObject* owner = c->gameObject_;
+  auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  owner->componentsChanged();
 }
 
 std::unique_ptr<GameObject> Scene::takeFromParent(GameObject* object) {
