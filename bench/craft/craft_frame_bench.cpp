@@ -6,13 +6,12 @@
 
 #include <filesystem>
 
+#include "bench/support/game_tables.hpp"
 #include "engine/core/application.hpp"
-#include "engine/core/paths.hpp"
 #include "engine/render/frame_drawing.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/ui/ui_service.hpp"
 #include "framework/clock/time_unit.hpp"
-#include "framework/common/game_loader.hpp"
 #include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
@@ -28,14 +27,8 @@ struct CraftFrame {
   ComposView* view = nullptr;
 
   CraftFrame() {
-    const auto data = std::filesystem::temp_directory_path() / "craft_frame_bench";
-    std::filesystem::create_directories(data);
-    engine::paths::setDataDir(data);
-    engine::paths::setAssetsRoot(std::filesystem::path(SOURCE_ROOT) / "assets");
-    vorn::Common::GameLoader::resetForTests();  // the benchmark builds its frame more than once
-    vorn::Common::GameLoader::s_createTimeObject = [] { TimeUnit::createTimeObject(); };
-    vorn::Common::GameLoader::initData();
-    vorn::Global::mCurSavePath = data.string() + "/";
+    bench_support::loadGameTables("craft_frame_bench");
+    vorn::Global::mCurSavePath = (std::filesystem::temp_directory_path() / "craft_frame_bench").string() + "/";
     app.service<engine::ui::UiService>();
     engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
     PlayerData::resetRecord();

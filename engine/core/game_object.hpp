@@ -3,6 +3,7 @@
 // Objects own their children; the scene owns the roots. Destroy is deferred to the end of the
 // frame, so pointers taken during a frame stay valid until then; keep a Ref<T> across frames.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>

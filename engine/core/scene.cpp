@@ -170,6 +170,7 @@ void Scene::destroy(Component* component) {
 }
 
 void Scene::processDestroyQueue() {
+  ++destroying_;
   while (!destroyQueue_.empty()) {
     std::vector<ObjectId> batch;
     batch.swap(destroyQueue_);
@@ -182,6 +183,7 @@ void Scene::processDestroyQueue() {
       }
     }
   }
+  --destroying_;
   if (freeLiveSlots_ > 64 && freeLiveSlots_ * 4 > live_.size()) {
     std::erase(live_, nullptr);
     for (size_t i = 0; i < live_.size(); ++i) live_[i]->sceneIndex_ = i;
@@ -231,13 +233,13 @@ void Scene::tearDown(GameObject* object) {
 }
 
 void Scene::destroyNow(GameObject* object) {
+  ++destroying_;
   Ref<GameObject> alive(object);
   object->destroyQueued_ = true;
   if (object->activeInHierarchy_) object->refreshActive(false);  // onDisable down the tree
-  if (!alive) return;
-  tearDown(object);
-  if (!alive) return;
-  removeFromParent(object);
+  if (alive) tearDown(object);
+  if (alive) removeFromParent(object);
+  --destroying_;
 }
 
 void Scene::destroyComponentNow(Component* c) {

@@ -16,8 +16,14 @@
 #include "player/recipe.hpp"
 #include "screens/hud/item_card/item_des_view.hpp"
 #include "screens/inventory/compose/compos_view.hpp"
+#include "screens/inventory/compose/compose_nodes.hpp"
 #include "screens/inventory/compose/production_order.hpp"
 
+using compose_nodes::benchLevel;
+using compose_nodes::itemRecord;
+using compose_nodes::setSprite;
+using compose_nodes::setText;
+using compose_nodes::show;
 using vorn::Common::GameData;
 using vorn::Common::MaterialData;
 
@@ -27,24 +33,6 @@ constexpr int kCellsPerNeedRow = 4;
 constexpr int kTopLevel = 2;
 constexpr int kEntriesForSecondRow = 5;
 constexpr float kRepeatSeconds = 0.25f;
-
-engine::ui::Text* textAt(engine::GameObject* parent, const char* path) {
-  engine::GameObject* go = parent ? parent->find(path) : nullptr;
-  return go ? go->getComponent<engine::ui::Text>() : nullptr;
-}
-
-void setText(engine::GameObject* parent, const char* path, const std::string& text) {
-  if (engine::ui::Text* label = textAt(parent, path)) label->setText(text);
-}
-
-void setSprite(engine::GameObject* parent, const char* path, const std::string& sprite) {
-  engine::GameObject* go = parent ? parent->find(path) : nullptr;
-  if (auto* image = go ? go->getComponent<engine::ui::Image>() : nullptr) image->setSprite(sprite);
-}
-
-void show(engine::GameObject* parent, const char* path, bool visible) {
-  if (engine::GameObject* go = parent ? parent->find(path) : nullptr) go->setActive(visible);
-}
 
 // Removes what a cell's button did for the recipe shown before.
 void clearCellButton(engine::GameObject* cell) {
@@ -56,20 +44,11 @@ void clearCellButton(engine::GameObject* cell) {
 }
 
 bool isBlueprint(int dataId) {
-  const auto* found = GameData::m_materialData.find(dataId);
-  return found && *found && (*found)->m_type == vorn::material_type_tuzhi;
+  const MaterialData* md = itemRecord(dataId);
+  return md && md->m_type == vorn::material_type_tuzhi;
 }
 
 engine::Color heldColour(int held, int need) { return held < need ? vorn::Global::m_red : engine::Color::white(); }
-
-// The level record of a bench (its icon); none when the data lacks it.
-const WorkBenchUpgrade* benchLevel(ControlBench_type bench, int level) {
-  const auto& data = GameData::m_controlBnechData;
-  if (!data || bench < 0 || static_cast<size_t>(bench) >= data->m_benches.size()) return nullptr;
-  const auto& levels = data->m_benches[static_cast<size_t>(bench)].m_upgradeData;
-  if (level < 0 || static_cast<size_t>(level) >= levels.size()) return nullptr;
-  return &levels[static_cast<size_t>(level)];
-}
 
 }  // namespace
 
@@ -111,11 +90,10 @@ void ComposView::drawIngredientCells(const MaterialData& md) {
       for (const char* child : {"Icon", "Text1", "Text2"}) show(cell, child, shown);
       if (!shown) continue;
       const recipe::Ingredient& in = entries[static_cast<size_t>(entry)];
-      const auto* record = GameData::m_materialData.find(in.dataId);
-      if (record && *record) setSprite(cell, "Icon", (*record)->m_icon);
+      if (const MaterialData* record = itemRecord(in.dataId)) setSprite(cell, "Icon", record->m_icon);
       const int held = playerMaterialManager::getMaterialNumByMaterialDataIdx(in.dataId);
-      engine::ui::Text* heldText = textAt(cell, "Text1");
-      engine::ui::Text* needText = textAt(cell, "Text2");
+      engine::ui::Text* heldText = compose_nodes::part<engine::ui::Text>(cell, "Text1");
+      engine::ui::Text* needText = compose_nodes::part<engine::ui::Text>(cell, "Text2");
       if (heldText) {
         heldText->setText(std::to_string(held));
         heldText->setColor(heldColour(held, in.count));
@@ -150,7 +128,7 @@ void ComposView::drawMakeBlock(const MaterialData& md) {
   engine::GameObject* block = m_needBg ? m_needBg->findChild("Button") : nullptr;
   if (!block) return;
   const int id = md.m_Id;
-  if (engine::ui::Text* num = textAt(block, "txtNum")) {
+  if (engine::ui::Text* num = compose_nodes::part<engine::ui::Text>(block, "txtNum")) {
     num->setText(std::to_string(md.getProdectNum()));
     m_selection.textDic.push_back({num, md.getProdectNum(), nullptr, 0});
   }
@@ -197,8 +175,8 @@ void ComposView::showBusyTip(engine::GameObject* block, bool busy) {
 }
 
 void ComposView::openItemCard(int itemId) {
-  const auto* found = GameData::m_materialData.find(itemId);
-  const int kind = found && *found ? static_cast<int>((*found)->m_type) : -1;
+  const MaterialData* record = itemRecord(itemId);
+  const int kind = record ? static_cast<int>(record->m_type) : -1;
   const bool small = (kind >= vorn::material_type_equip_cap && kind <= vorn::material_type_wuqi) ||
                      kind == vorn::material_type_danyao || kind == vorn::material_type_tuzhi;
   itemDesView::show(itemId, small ? itemDesView::Form::compact : itemDesView::Form::full);

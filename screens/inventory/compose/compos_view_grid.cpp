@@ -17,6 +17,7 @@
 #include "player/recipe.hpp"
 #include "screens/inventory/compose/compos_view.hpp"
 #include "screens/inventory/compose/production_order.hpp"
+#include "screens/inventory/compose/compose_nodes.hpp"
 
 using vorn::Common::GameData;
 using vorn::Common::MaterialData;
@@ -62,8 +63,8 @@ TextKey::TextKey_Idx sectionTitle(int key) {
 // The player holds a blueprint the recipe uses.
 bool holdsBlueprintOf(const MaterialData& md) {
   for (const recipe::Ingredient& in : recipe::ingredients(md)) {
-    const auto* found = GameData::m_materialData.find(in.dataId);
-    if (found && *found && (*found)->m_type == vorn::material_type_tuzhi && playerMaterialManager::getMaterialByDataID(in.dataId))
+    const MaterialData* ingredient = compose_nodes::itemRecord(in.dataId);
+    if (ingredient && ingredient->m_type == vorn::material_type_tuzhi && playerMaterialManager::getMaterialByDataID(in.dataId))
       return true;
   }
   return false;
@@ -83,10 +84,6 @@ float rowsHeight(engine::GameObject* section) {
   float sum = 0;
   for (size_t i = 1; i < section->childCount(); ++i) sum += heightOf(section->child(i));
   return sum;
-}
-
-void show(engine::GameObject* go, bool visible) {
-  if (go) go->setActive(visible);
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ void ComposView::setBench(ControlBench_type type) {
 
 void ComposView::applyBenchLayout() {
   const bool timed = ProductionOrder::of(m_curType).has_value();
-  show(m_makePancel.get(), timed);
+  hud_nodes::show(m_makePancel.get(), timed);
   if (!timed) return;
   if (m_cookDes)
     m_cookDes->flushTextKey(m_curType == ControlBench_type_cooking ? TextKey::key_zhizuodeshiwu : TextKey::key_zhizuodegongju);
@@ -184,14 +181,14 @@ void ComposView::drawRecipeCell(engine::GameObject* row, int column, const Mater
   if (!cell) return;
   cell->setActive(true);
   engine::GameObject* icon = cell->findChild("icon");
-  show(icon, true);
+  hud_nodes::show(icon, true);
   if (auto* image = icon ? icon->getComponent<engine::ui::Image>() : nullptr) image->setSprite(md.m_icon);
   if (engine::GameObject* stars = cell->findChild("stars")) {
     stars->setActive(true);
     for (size_t s = 0; s < stars->childCount(); ++s) stars->child(s)->setActive(static_cast<int>(s) < md.m_starNum);
   }
   const bool selected = md.m_Id == m_curSelectIdx;
-  show(frame, selected);
+  hud_nodes::show(frame, selected);
   if (selected) {
     currSelectGm = cell;
     currSelectGmTx = frame;
@@ -220,10 +217,10 @@ void ComposView::foldSection(engine::GameObject* section) {
 }
 
 void ComposView::selectCell(engine::GameObject* cell, engine::GameObject* frame, int itemId, bool haveDraw) {
-  show(currSelectGmTx.get(), false);
+  hud_nodes::show(currSelectGmTx.get(), false);
   currSelectGm = cell;
   m_curSelectIdx = itemId;
   currSelectGmTx = frame;
-  show(frame, true);
+  hud_nodes::show(frame, true);
   keyCompAttr(itemId, haveDraw);
 }

@@ -4,15 +4,14 @@
 #include <string>
 
 #include "framework/clock/time_unit.hpp"
-#include "framework/common/game_data.hpp"
 #include "framework/common/language_pair.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/inventory/compose/compos_view.hpp"
 #include "screens/inventory/compose/fill_bar.hpp"
 #include "screens/inventory/compose/production_order.hpp"
+#include "screens/inventory/compose/compose_nodes.hpp"
 
-using vorn::Common::GameData;
 
 void ComposView::make() {
   // The bar covers the dialog; a press that still gets through must not pay for a second run.
@@ -53,9 +52,7 @@ void ComposView::finishMakeAtOnce(int id, int n, int itemidx, bool haveDraw) {
     return;
   }
   playerMaterialManager::CompositeMaterial(id, n, true);
-  const auto* found = GameData::m_materialData.find(id);
-  const std::string name = found && *found ? (*found)->m_Name : std::to_string(id);
-  toast(vorn::Common::byLanguage("Crafting Succeed：", "合成成功：") + name + "x" + std::to_string(n));
+  toast(vorn::Common::byLanguage("Crafting Succeed：", "合成成功：") + compose_nodes::itemName(id) + "x" + std::to_string(n));
   // After the change, so that the file holds what the toast announces.
   PlayerData::saveToFile();
   redrawAfterChange(itemidx, haveDraw);

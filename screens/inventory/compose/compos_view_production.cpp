@@ -16,9 +16,11 @@
 #include "player/player_material_manager.hpp"
 #include "player/recipe.hpp"
 #include "screens/inventory/compose/compos_view.hpp"
+#include "screens/inventory/compose/compose_nodes.hpp"
 #include "screens/inventory/compose/production_order.hpp"
 
-using vorn::Common::GameData;
+using compose_nodes::itemRecord;
+using compose_nodes::setText;
 using vorn::Common::MaterialData;
 
 namespace {
@@ -26,29 +28,6 @@ namespace {
 constexpr float kTimeTextSeconds = 5;
 constexpr float kLabelSeconds = 1.5f;
 constexpr float kSlideSeconds = 1;
-
-const MaterialData* recordOf(int id) {
-  const auto* found = GameData::m_materialData.find(id);
-  return found && *found ? found->get() : nullptr;
-}
-
-std::string nameOf(int id) {
-  const MaterialData* md = recordOf(id);
-  return md ? md->m_Name : std::to_string(id);
-}
-
-void show(engine::GameObject* go, bool visible) {
-  if (go) go->setActive(visible);
-}
-
-void showChild(engine::GameObject* parent, const char* name, bool visible) {
-  if (parent) show(parent->findChild(name), visible);
-}
-
-void setText(engine::GameObject* parent, const char* name, const std::string& text) {
-  engine::GameObject* go = parent ? parent->findChild(name) : nullptr;
-  if (auto* label = go ? go->getComponent<engine::ui::Text>() : nullptr) label->setText(text);
-}
 
 void setButtonEnabled(engine::GameObject* cell, bool enabled) {
   if (auto* button = cell->getComponent<engine::ui::Button>()) button->setEnabled(enabled);
@@ -59,7 +38,7 @@ void setButtonEnabled(engine::GameObject* cell, bool enabled) {
 void ComposView::refreshMakeFood() {
   auto order = ProductionOrder::of(m_curType);
   if (!order) return;
-  const MaterialData* product = order->idle() ? nullptr : recordOf(order->product());
+  const MaterialData* product = order->idle() ? nullptr : itemRecord(order->product());
   if (!product) {
     showProgress(-1);
     hideOrderCells();
@@ -98,8 +77,8 @@ void ComposView::hideOrderCells() {
   for (size_t i = 0; i < m_caliliaoContent->childCount(); ++i) {
     engine::GameObject* cell = m_caliliaoContent->child(i);
     setButtonEnabled(cell, false);
-    showChild(cell, "icon", false);
-    showChild(cell, "num", false);
+    compose_nodes::show(cell, "icon", false);
+    compose_nodes::show(cell, "num", false);
   }
 }
 
@@ -110,10 +89,10 @@ void ComposView::drawOrderCells(const MaterialData& product, int units) {
     engine::GameObject* cell = m_caliliaoContent->child(i);
     const bool shown = i < entries.size();
     setButtonEnabled(cell, shown);
-    showChild(cell, "icon", shown);
-    showChild(cell, "num", shown);
+    compose_nodes::show(cell, "icon", shown);
+    compose_nodes::show(cell, "num", shown);
     if (!shown) continue;
-    const MaterialData* ingredient = recordOf(entries[i].dataId);
+    const MaterialData* ingredient = itemRecord(entries[i].dataId);
     engine::GameObject* icon = cell->findChild("icon");
     if (auto* image = icon ? icon->getComponent<engine::ui::Image>() : nullptr; image && ingredient) image->setSprite(ingredient->m_icon);
     setText(cell, "num", std::to_string(units * entries[i].count));
@@ -124,8 +103,8 @@ void ComposView::drawOrderCells(const MaterialData& product, int units) {
 void ComposView::showProgress(float p) {
   engine::GameObject* bar = m_shengyuSlider ? m_shengyuSlider->gameObject() : nullptr;
   engine::GameObject* label = m_shengyuDes ? m_shengyuDes->gameObject() : nullptr;
-  show(bar, p >= 0);
-  show(label, p >= 0);
+  hud_nodes::show(bar, p >= 0);
+  hud_nodes::show(label, p >= 0);
   if (p < 0 || !m_shengyuSlider) return;
   if (m_lastVal == -1) {
     startWorkingLabel();
@@ -189,7 +168,7 @@ void ComposView::getFood() {
   const int product = order->product();
   const int f = order->finished();
   playerMaterialManager::AddMaterial(product, f);
-  toast(nameOf(product) + "X" + std::to_string(f));
+  toast(compose_nodes::itemName(product) + "X" + std::to_string(f));
   order->collect();
   if (!order->idle()) return;
   showCreateView(false, false);
@@ -198,21 +177,21 @@ void ComposView::getFood() {
 
 void ComposView::needCancel() {
   AudioManager::playAudio("au_Click");
-  show(m_needCancel.get(), true);
+  hud_nodes::show(m_needCancel.get(), true);
   // Play stops until the question is answered; the pause key cannot end it meanwhile.
   vorn::ModalPause::hold(this);
 }
 
 void ComposView::hideNeedCancel() {
   vorn::ModalPause::release(this);
-  show(m_needCancel.get(), false);
+  hud_nodes::show(m_needCancel.get(), false);
 }
 
 void ComposView::sureNeedCancel() {
   AudioManager::playAudio("au_Click");
   hideNeedCancel();
   auto order = ProductionOrder::of(m_curType);
-  const MaterialData* product = order && !order->idle() ? recordOf(order->product()) : nullptr;
+  const MaterialData* product = order && !order->idle() ? itemRecord(order->product()) : nullptr;
   if (!product) return;
   const int f = order->finished();
   std::string listing = "\n";
@@ -222,7 +201,7 @@ void ComposView::sureNeedCancel() {
   }
   for (const recipe::Ingredient& back : ProductionOrder::refundOf(*product, order->waiting())) {
     playerMaterialManager::AddMaterial(back.dataId, back.count);
-    listing += nameOf(back.dataId) + ":" + std::to_string(back.count) + "\n";
+    listing += compose_nodes::itemName(back.dataId) + ":" + std::to_string(back.count) + "\n";
   }
   toast(listing, true);
   order->reset();

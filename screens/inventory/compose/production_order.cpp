@@ -1,4 +1,5 @@
 #include "screens/inventory/compose/production_order.hpp"
+#include "screens/inventory/compose/compose_nodes.hpp"
 
 #include "framework/common/equip_data.hpp"
 #include "framework/common/game_data.hpp"
@@ -15,11 +16,9 @@ constexpr int kSecondsPerMinute = 60;
 
 // The storehouse consumes every ingredient but blueprints, weapons and armour.
 bool takenByOrdering(int dataId) {
-  const auto* found = GameData::m_materialData.find(dataId);
-  if (!found || !*found) return false;
-  const MaterialData& md = **found;
-  if (md.m_type == vorn::material_type_tuzhi) return false;
-  return !dynamic_cast<const vorn::Common::WeaponData*>(&md) && !dynamic_cast<const vorn::Common::EquipData*>(&md);
+  const MaterialData* md = compose_nodes::itemRecord(dataId);
+  if (!md || md->m_type == vorn::material_type_tuzhi) return false;
+  return !dynamic_cast<const vorn::Common::WeaponData*>(md) && !dynamic_cast<const vorn::Common::EquipData*>(md);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/inventory/compose/fill_bar.hpp"
+#include "screens/inventory/compose/compose_nodes.hpp"
 #include "screens/inventory/item_detail.hpp"
 
 using vorn::Common::GameData;
@@ -24,24 +25,11 @@ namespace {
 
 constexpr int kTopLevel = 2;
 
-const WorkBenchUpgrade* levelRecord(ControlBench_type bench, int level) {
-  const auto& data = GameData::m_controlBnechData;
-  if (!data || bench < 0 || static_cast<size_t>(bench) >= data->m_benches.size()) return nullptr;
-  const auto& levels = data->m_benches[static_cast<size_t>(bench)].m_upgradeData;
-  if (level < 0 || static_cast<size_t>(level) >= levels.size()) return nullptr;
-  return &levels[static_cast<size_t>(level)];
-}
-
 bool materialsHeld(const WorkBenchUpgrade& data) {
   for (size_t i = 0; i < data.m_materiaIdx.size() && i < data.m_materiaNum.size(); ++i) {
     if (playerMaterialManager::getMaterialNumByMaterialDataIdx(data.m_materiaIdx[i]) < data.m_materiaNum[i]) return false;
   }
   return true;
-}
-
-void setText(engine::GameObject* parent, const char* name, const std::string& text) {
-  engine::GameObject* go = parent ? parent->findChild(name) : nullptr;
-  if (auto* label = go ? go->getComponent<engine::ui::Text>() : nullptr) label->setText(text);
 }
 
 }  // namespace
@@ -73,7 +61,7 @@ void WorkBnechBuildView::start() {
 void WorkBnechBuildView::flushView() {
   const int next = PlayerData::getWorkBenchLevel(m_type) + 1;
   const bool top = next > kTopLevel;
-  const WorkBenchUpgrade* record = levelRecord(m_type, std::clamp(next, 0, kTopLevel));
+  const WorkBenchUpgrade* record = compose_nodes::benchLevel(m_type, std::clamp(next, 0, kTopLevel));
   if (!record) return engine::log::error("WorkBnechBuildView: the workbench data has no level ", next, " of bench ", m_type);
   if (m_icon) m_icon->setSprite(record->m_uiIcon);
   if (m_name) m_name->setText(GameData::getMsgByKey(record->m_NameKey));
@@ -93,15 +81,13 @@ void WorkBnechBuildView::addMaterialCell(int materialId, int need) {
   if (!m_materialItem || !m_materialBg) return;
   engine::GameObject* cell = engine::instantiate(*m_materialItem, m_materialBg.get());
   if (!cell) return;
-  const auto* found = GameData::m_materialData.find(materialId);
-  if (engine::GameObject* image = cell->findChild("Image"); image && found && *found)
-    if (auto* picture = image->getComponent<engine::ui::Image>()) picture->setSprite((*found)->m_icon);
+  if (const vorn::Common::MaterialData* material = compose_nodes::itemRecord(materialId))
+    compose_nodes::setSprite(cell, "Image", material->m_icon);
   const int held = playerMaterialManager::getMaterialNumByMaterialDataIdx(materialId);
-  setText(cell, "Text1", std::to_string(held));
-  setText(cell, "Text2", "/" + std::to_string(need));
+  compose_nodes::setText(cell, "Text1", std::to_string(held));
+  compose_nodes::setText(cell, "Text2", "/" + std::to_string(need));
   if (held < need) {
-    engine::GameObject* count = cell->findChild("Text1");
-    if (auto* label = count ? count->getComponent<engine::ui::Text>() : nullptr) label->setColor(vorn::Global::m_red);
+    if (auto* count = compose_nodes::part<engine::ui::Text>(cell, "Text1")) count->setColor(vorn::Global::m_red);
     isCanUpgrade = false;
   }
   if (auto* button = cell->getComponent<PointerButton>()) {
@@ -117,10 +103,10 @@ void WorkBnechBuildView::addMaterialCell(int materialId, int need) {
 }
 
 void WorkBnechBuildView::showMaterialDes(engine::GameObject* cell, int materialId) {
-  const auto* found = GameData::m_materialData.find(materialId);
-  if (!m_desPanel || !found || !*found) return;
-  setText(m_desPanel.get(), "name", (*found)->m_Name);
-  setText(m_desPanel.get(), "des", (*found)->m_Describ);
+  const vorn::Common::MaterialData* material = compose_nodes::itemRecord(materialId);
+  if (!m_desPanel || !material) return;
+  compose_nodes::setText(m_desPanel.get(), "name", material->m_Name);
+  compose_nodes::setText(m_desPanel.get(), "des", material->m_Describ);
   // Over the pressed cell, drawn above the other cells.
   m_desPanel->transform().setPosition(cell->transform().position());
   m_desPanel->setActive(true);
