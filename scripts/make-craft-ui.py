@@ -285,7 +285,7 @@ def build_view():
     ]))
     des = with_pivot(node("desPanel", (260, 104), (0, 0), image("ui/inventory/paper", sliced=True), active=False, children=[
         node("name", (240, 28), (0, 30), text("", 18)),
-        node("des", (240, 56), (0, -14), text("", 14, INK, "UpperLeft"))]), (0.5, 0))
+        node("des", (240, 56), (0, -14), text("", 14, INK, "UpperLeft"))]), (0.5, -0.55))  # clear of the row
     panel = node("Panel", (600, 380), (0, 0), image("ui/panel", sliced=True), children=[
         node("iconBg", (120, 120), (-200, 84), image("ui/inventory/slot"), children=[
             node("icon", (100, 100), (0, 0), image("ui/white", raycast=False, preserveAspect=True))]),

@@ -107,8 +107,9 @@ void WorkBnechBuildView::showMaterialDes(engine::GameObject* cell, int materialI
   if (!m_desPanel || !material) return;
   compose_nodes::setText(m_desPanel.get(), "name", material->m_Name);
   compose_nodes::setText(m_desPanel.get(), "des", material->m_Describ);
-  // Over the pressed cell, drawn above the other cells.
-  m_desPanel->transform().setPosition(cell->transform().position());
+  // Under the pressed cell, at its centre; the layout lifts it above the row.
+  m_desPanel->setParent(cell, false);
+  if (auto* rect = m_desPanel->getComponent<engine::ui::RectTransform>()) rect->setAnchoredPosition({0, 0});
   m_desPanel->setActive(true);
 }
 
