@@ -47,6 +47,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--clock-shift") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.clockShift)) return error = "--clock-shift takes seconds", std::nullopt;
+    } else if (a == "--author") {
+      if (!value(o.author)) return std::nullopt;
+      if (o.author != "cinema" && o.author != "tasks") return error = "--author takes cinema or tasks", std::nullopt;
+    } else if (a == "--task-source") {
+      if (!value(o.taskSource)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {
@@ -60,6 +65,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage() {
   return "usage: game [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--assets DIR]\n"
          "            [--script FILE] [--screenshot OUT.png] [--time-server URL] [--clock-shift SECONDS]\n"
+         "            [--author cinema|tasks] [--task-source FILE]\n"
          "  --headless      no window and no sound device; frames run with a fixed dt\n"
          "  --frames N      headless: run N frames (after the script, if any)\n"
          "  --dt SECONDS    headless: length of one frame (default 1/60)\n"
@@ -69,7 +75,11 @@ std::string usage() {
          "  --screenshot F  headless: write the last frame to F as PNG\n"
          "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080);\n"
          "                  without one no date is asked for and the daily sign-in waits\n"
-         "  --clock-shift S move the calendar clock on by S seconds (respawns and refreshes see a later time)\n";
+         "  --clock-shift S move the calendar clock on by S seconds (respawns and refreshes see a later time)\n"
+         "  --author WHAT   open the cinema editor (cinema) or the task editor (tasks) instead of the game;\n"
+         "                  their exports go into the content pack (--assets)\n"
+         "  --task-source F the task editor also writes the task table's readable source to F\n"
+         "                  (default: assets-src/tasks.json beside the content pack)\n";
 }
 
 }  // namespace game_app

@@ -6,11 +6,10 @@
 
 #include <filesystem>
 
-#include "bench/support/game_tables.hpp"
+#include "bench/support/screens_pack.hpp"
 #include "engine/core/application.hpp"
 #include "engine/render/frame_drawing.hpp"
 #include "engine/render/null_renderer.hpp"
-#include "engine/ui/ui_service.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
@@ -27,14 +26,10 @@ struct CraftFrame {
   ComposView* view = nullptr;
 
   CraftFrame() {
-    bench_support::loadGameTables("craft_frame_bench");
+    bench_support::openScreensPack(app, SOURCE_ROOT, "craft_frame_bench");
     vorn::Global::mCurSavePath = (std::filesystem::temp_directory_path() / "craft_frame_bench").string() + "/";
-    app.service<engine::ui::UiService>();
-    engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();
-    PlayerData::resetRecord();
     PlayerData::m_curUnlockMap = {PlayerData::kFirstMap};
     PlayerData::completeTeach(teachIdx_hecheng);
-    playerMaterialManager::reset();
     for (int id : {kWood, kIronScrap, kIronOre, 2, 5, 14, 20, 29, 31, 32}) playerMaterialManager::AddMaterial(id, 100000);
     TimeUnit::GameTime.AllTime = 10 * 3600;
     view = dynamic_cast<ComposView*>(vorn::UI::UIManager::LoadDialg(vorn::UI::ui_view_dialg_compositeView, nullptr));

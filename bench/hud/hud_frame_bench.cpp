@@ -5,14 +5,16 @@
 // tweens, the clock, the layout pass) and is drawn with the null renderer.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
-#include "bench/support/game_tables.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/paths.hpp"
 #include "engine/render/frame_drawing.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/ui/ui_service.hpp"
 #include "framework/clock/time_unit.hpp"
+#include "framework/common/game_loader.hpp"
 #include "framework/core/global.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
@@ -37,7 +39,13 @@ struct HudFrame {
   GameView* hud = nullptr;
 
   HudFrame() {
-    bench_support::loadGameTables("hud_frame_bench");
+    const auto data = std::filesystem::temp_directory_path() / "hud_frame_bench";
+    std::filesystem::create_directories(data);
+    engine::paths::setDataDir(data);
+    engine::paths::setAssetsRoot(std::filesystem::path(SOURCE_ROOT) / "assets");
+    vorn::Common::GameLoader::resetForTests();  // the benchmark builds its frame more than once
+    vorn::Common::GameLoader::s_createTimeObject = [] { TimeUnit::createTimeObject(); };
+    vorn::Common::GameLoader::initData();
     vorn::Global::getDailyReward = true;
     app.service<engine::ui::UiService>();
     engine::createGameObject("UIManager")->addComponent<vorn::UI::UIManager>();

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     check_content::checkKillNames(pack, report);
     check_content::checkRequiredIds(pack, report);
     check_content::checkTablePictures(pack, resources);
+    check_content::checkMapNodes(pack, report);
   }
   check_content::checkDataFiles(resources, report);
   if (!sources.empty()) check_content::checkCode(sources, resources, report);

@@ -4,8 +4,6 @@
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/log.hpp"
-#include "engine/tween/tweens.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
@@ -16,7 +14,6 @@ using vorn::Common::GameData;
 
 namespace {
 
-constexpr float kSlideHeight = 500;
 constexpr float kSlideSeconds = 0.5f;
 
 std::string withLineBreaks(std::string text) {
@@ -68,15 +65,8 @@ void itemDesView::start() {
   item_detail::bindButton(root, "Canvas/bg/small/CloseButton", [this] { keyExit(); });
   item_detail::bindButton(root, "Canvas/bg/small", [this] { closeSmall(); });
   item_detail::bindButton(root, "Canvas/bg/normal/CloseButton", [this] { keyExit(); });
-  if (m_RootBg) {
-    // Settle the rectangle first, so the layout pass keeps the raise instead of the laid-out place.
-    if (auto* rect = engine::ui::rectOf(m_RootBg.get())) rect->sync();
-    m_RootBg->transform().translate({0, kSlideHeight});
-    engine::tween::localMove(&m_RootBg->transform(), {0, -kSlideHeight}, kSlideSeconds)
-        .setRelative()
-        .setEase(engine::Ease::OutBack)
-        .setTarget(m_RootBg.get());
-  }
+  hud_nodes::placeOf(m_RootBg.get());  // its rectangle settled where the layout puts it
+  item_detail::slideIn(m_RootBg.get(), kSlideSeconds, false);
   const auto* found = GameData::m_materialData.find(m_curIdx);
   if (!found || !*found) {
     engine::log::error("itemDesView: item ", m_curIdx, " is not in the item table; the card stays empty");

@@ -1,6 +1,7 @@
 #include "tests/screens/hud/map_screens_fixture.hpp"
 
 #include "framework/common/game_data.hpp"
+#include "engine/ui/text.hpp"
 #include "player/player_data.hpp"
 
 using vorn::Common::GameData;
@@ -29,6 +30,17 @@ itemDesView* MapScreensTest::openCard(int itemId, itemDesView::Form form) {
   EXPECT_TRUE(card);
   frames(2);
   return card;
+}
+
+std::vector<std::string> MapScreensTest::toastsOf(const vorn::UI::BaseUI& view) {
+  std::vector<std::string> out;
+  engine::GameObject* canvas = view.gameObject()->findChild("Canvas");
+  for (size_t i = 0; canvas && i < canvas->childCount(); ++i) {
+    engine::GameObject* c = canvas->child(i);
+    if (c->name() != "toastText" || c->isDestroyQueued()) continue;
+    if (auto* t = c->getComponent<engine::ui::Text>()) out.push_back(t->text());
+  }
+  return out;
 }
 
 }  // namespace hud_test

@@ -3,6 +3,7 @@
 // the test's own, and unlocked maps by short name.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "screens/hud/item_card/item_des_view.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
@@ -30,6 +31,8 @@ class MapScreensTest : public HudFixture {
   void unlockOnly(std::initializer_list<const char*> maps);
   // Opens the item card and lets it start.
   itemDesView* openCard(int itemId, itemDesView::Form form);
+  // The texts of the toasts on a view's canvas ("Canvas", the view's first child).
+  static std::vector<std::string> toastsOf(const vorn::UI::BaseUI& view);
 };
 
 }  // namespace hud_test
