@@ -108,6 +108,47 @@ TEST_F(CheckContentTool, EachFaultIsReportedWhereItIs) {
   EXPECT_EQ(run(again), cleanStatus);
 }
 
+// One change at a time to a shipped table: each finding is reported, and the table put back
+// passes again.
+TEST_F(CheckContentTool, RecipesAndUpgradesNeedWhatPlayGives) {
+  struct Edit {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* reported;
+  };
+  const Edit edits[] = {
+      {"assets/Resources/xmlData/materials_en.xml", R"(needMaterial="27,8,28")", R"(needMaterial="27,8,37")",
+       "item 57 (Energy Bar): nothing in play gives its ingredient 37 (Pistol)"},
+      {"assets/Resources/xmlData/materials_en.xml", R"(needMaterial="301" needMaterialNum="2" controlId="0" controlLevel="0" maketime="20")",
+       R"(needMaterial="301" needMaterialNum="2" controlId="0" controlLevel="0" maketime="0")",
+       "item 3 (Iron Scrap): a make time is -1 or at least 1 game minute, not 0"},
+      {"assets/Resources/ControlBenchData.json", R"("m_NameKey": "key_cookingStation_2",
+          "m_DescribKey": "cookingIsReadyDes",
+          "m_materiaIdx": [
+            24,)", R"("m_NameKey": "key_cookingStation_2",
+          "m_DescribKey": "cookingIsReadyDes",
+          "m_materiaIdx": [
+            37,)", "workbench 3 level 2: nothing in play gives its material 37 (Pistol)"},
+  };
+  std::string clean;
+  ASSERT_EQ(run(clean), 0) << clean;
+  for (const Edit& edit : edits) {
+    const fs::path file = root_ / edit.file;
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(edit.from);
+    ASSERT_NE(at, std::string::npos) << edit.file << " no longer holds " << edit.from;
+    std::string changed = text;
+    changed.replace(at, std::string_view(edit.from).size(), edit.to);
+    std::ofstream(file) << changed;
+    std::string out;
+    EXPECT_EQ(run(out), 1) << edit.reported;
+    EXPECT_NE(out.find(edit.reported), std::string::npos) << out;
+    std::ofstream(file) << text;
+  }
+}
+
 TEST_F(CheckContentTool, AnExampleInACommentNamesNothing) {
   std::ofstream(root_ / "src/story/extra.cpp") << "// e.g. \"ui/none/example\"\n/* \"Prefabs/none\" */\n"
                                                   "const char* url = \"http://a/b\"; // \"ui/none/after\"\n";
