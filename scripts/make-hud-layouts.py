@@ -147,8 +147,9 @@ def head_area():
 
 def task_panel():
     def entry(name, title_key, title, text_name):
-        # The progress lines start below the goal text: the panel opens unfolded, its title and
-        # fold arrow shown.
+        # The panel opens unfolded, its title and fold arrow shown. The HUD stacks the goal and
+        # the progress lines under the title by their texts' heights, and sizes the two blocks
+        # and their backdrops to them: the positions here are only where they start.
         lines = [node("targettxt%d" % i, [rect((0, -28 - 16 * i), (230, 16), TOP, (0.5, 1)),
                                           text("", 13, align="MiddleLeft")]) for i in range(1, 5)]
         return node(name, [rect((0, 0), (240, 110), TOP, (0.5, 1))], [
@@ -158,15 +159,17 @@ def task_panel():
             node(text_name, [rect((0, -28), (230, 18), TOP, (0.5, 1)), text("", 14, align="UpperLeft")]),
         ] + lines)
     # A tap anywhere on the panel opens the task screen; the fold arrows take their own taps.
+    # The panel has the left edge below the head icon to itself, down to the move stick: the
+    # buttons that used to sit there are beside it (action_buttons).
     return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1)), image(color="#00000000"), button()], [
-        node("bg1", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
+        node("bg1", [rect((0, 0), (250, 110), TOP, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])]),
-        node("mainTask", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1))],
+        node("mainTask", [rect((0, 0), (250, 110), TOP, (0.5, 1))],
              [entry("main", "key_mainTask", "Main task", "mianTaskText")]),
-        node("bg2", [rect((1, -46.7), (250, 110), TOP, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
+        node("bg2", [rect((0, -114), (250, 110), TOP, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])],
              active=False),
-        node("childTask", [rect((1, -32.5), (250, 110), TOP, (0.5, 1))],
+        node("childTask", [rect((0, -114), (250, 110), TOP, (0.5, 1))],
              [entry("side", "key_sideQuest", "Side task", "childTaskText")], active=False),
     ])
 
@@ -231,9 +234,10 @@ def action_buttons():
         icon_button("btn_talk", "ui/hud/icon_talk", (-372, 286), BOTTOM_RIGHT, 66, active=False),
         # The bed's rest trigger shows this button by its name.
         icon_button("btn_Sleeping", "ui/hud/icon_rest", (-482, 176), BOTTOM_RIGHT, 66, active=False),
-        icon_button("btn_returnHome", "ui/hud/icon_home", (44, 60), LEFT, 60, active=False, label="Home"),
-        icon_button("btn_team", "ui/hud/icon_team", (44, -30), LEFT, 60, active=False),
-        icon_button("btn_teamHouse", "ui/hud/icon_team", (44, -30), LEFT, 60, active=False),
+        # Beside the task panel, clear of it however tall its texts make it.
+        icon_button("btn_returnHome", "ui/hud/icon_home", (302, -150), TOP_LEFT, 60, active=False, label="Home"),
+        icon_button("btn_team", "ui/hud/icon_team", (302, -240), TOP_LEFT, 60, active=False),
+        icon_button("btn_teamHouse", "ui/hud/icon_team", (302, -240), TOP_LEFT, 60, active=False),
         icon_button("btn_stock", "ui/hud/icon_stock", (30, -150), LEFT, 44, active=False),
     ]
 
@@ -513,7 +517,9 @@ def teach_panel():
     ])
     hint = node("txtPanel", [rect((0, 0), (300, 80))], [
         node("bg", [rect(size=(300, 70)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(276, 56)), text("", 19, INK)])]),
+             # The text fills the background, which grows with the hint's lines.
+             [node("Text", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, -14],
+                             "anchoredPosition": [0, 0]}, text("", 19, INK)])]),
     ])
     # The overlay's own button is the mask: a lesson that advances by a tap anywhere (the HP
     # lesson) listens to it; it never tints the mask.

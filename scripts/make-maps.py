@@ -707,7 +707,8 @@ def sprite(path, layer, order=0):
 def write_prefabs():
     """The markers' pictures and the prefabs the maps place: the task-tip marker, the rest spot by
     a bed, and the four workbenches (their pictures are the workbench data's, drawn at 96 pixels
-    a unit; the pointer icon shows the level-0 picture of the screens)."""
+    a unit; a bench not built yet shows its building site, which the bench keeps until it is
+    built; the pointer icon shows the level-0 picture of the screens)."""
     folder = os.path.join(ART_OUT, "markers")
     for name, p in P.MARKERS.items():
         svg.render(p.svg(UNIT, 0), os.path.join(folder, name + ".png"))
@@ -727,7 +728,7 @@ def write_prefabs():
             children.append({"name": "Fire", "active": False, "position": [0, 0.1], "components": [sprite("Maps/markers/fire", "role", 1)]})
         tiled.write_json(os.path.join(objects, "workbench_%s.prefab.json" % bench), {
             "name": "workbench_" + bench,
-            "components": [sprite("", "role"),
+            "components": [sprite("ui/bench/site", "role"),
                            {"type": "WorkBenchTrigger", "m_workBench": i, "m_activedDistance": 1.6, "m_pointIcon": "icon"}],
             "children": children})
 

@@ -103,6 +103,7 @@ TEST_F(ItemCardTest, TheRecipeFormCountsBenchLevelsFromOne) {
     engine::GameObject* bench = card->m_compose->child(0);
     EXPECT_EQ(bench->find("lev")->getComponent<engine::ui::Text>()->text(), c.shown);
     EXPECT_EQ(bench->find("icon")->getComponent<engine::ui::Image>()->sprite(), c.icon);
+    EXPECT_TRUE(bench->find("icon")->activeSelf());
     EXPECT_FALSE(card->m_isCollect->activeSelf());
     EXPECT_TRUE(card->m_compose->activeSelf());
     // Raw meat and wood, one each; the other places stay as laid out.
@@ -112,6 +113,13 @@ TEST_F(ItemCardTest, TheRecipeFormCountsBenchLevelsFromOne) {
     card->keyExit();
     frames(1);
   }
+}
+
+TEST_F(ItemCardTest, TheRecipeFormOfAnItemWithoutARecipeKeepsAnEmptyBenchPlace) {
+  itemDesView* card = openCard(kBerries, itemDesView::Form::recipe);
+  EXPECT_TRUE(card->m_compose->activeSelf());
+  EXPECT_FALSE(card->m_compose->child(0)->find("icon")->activeSelf());
+  EXPECT_FALSE(card->m_compose->child(1)->find("icon")->activeSelf());
 }
 
 TEST_F(ItemCardTest, TheCompactCardShowsTheRecordWithLineBreaks) {
