@@ -2,10 +2,12 @@
 """Places the collect points of every field map, and the peddler, as the maps' "collect" concern
 (assets-src/maps/<Map>/collect.json, the format of scripts/make-maps.py). On each field map:
 berry bushes and a crate that are collected at once, a tree that needs an axe or a machete, a
-rock that needs the pickaxe (its ore and stone go through the pick list), and a fishing spot by
-the water that needs a rod and bait. One map also has a patch of five berry bushes of which two
-show at a time. A peddler, whose greeting (cinema 300) opens his shop, camps on that map and by the
-cave mouth outside the home, a few steps from where the player comes out.
+rock that needs the pickaxe (its ore and stone go through the pick list), a fishing spot by
+the water that needs a rod and bait, herbs and a bird's nest; flotsam on the beaches, a barrel and
+a locker of junk in the town and at the pier, so that every recipe and workbench upgrade can be
+paid. One map also has a patch of five berry bushes of which two show at a time. A peddler, whose
+greeting (cinema 300) opens his shop, camps on that map and by the cave mouth outside the home, a
+few steps from where the player comes out; he also sells grain, salt, alcohol and blueprints.
 
 The cells are chosen from the map's ground.txt: open ground away from walls, water and props,
 the fishing spot on the shore. Run from the repository root, then run scripts/make-maps.py:
@@ -29,6 +31,13 @@ WATER = "~"
 WOOD, STONE, CLOTH, BERRIES, MUSHROOM = 1, 2, 4, 8, 26
 RAW_FISH, IRON_ORE, SEA_BREAM, BAIT, LURE = 17, 301, 302, 10, 66
 FIRE_AXE, MACHETE, ROD, PICKAXE = 42, 279, 35, 300
+# What the workbenches' recipes and upgrades need besides: plants, flotsam, nests and the junk of
+# the town and the pier, and what the peddlers sell.
+ROPE, HERB_LEAF, PARTS, FEATHER, PLASTIC, BOTTLE, ALCOHOL = 5, 7, 12, 14, 20, 21, 22
+SPRING, WHEAT, SALT, FUEL, WIRE = 25, 27, 28, 30, 32
+FIRE_AXE_PRINT, CROSSBOW_PRINT, SHOTGUN_PRINT = 151, 152, 153
+SHORE_THEMES = {"beach"}
+JUNK_THEMES = {"town"}
 
 
 def grid(name):
@@ -125,7 +134,27 @@ def field_map(name, index):
         add_patch(layer, picker, rows)
     if name in PEDDLER_MAPS:
         add_peddler(layer, picker, rows, *PEDDLER_MAPS[name])
+    # Last, so that the points above keep the cells they always had.
+    layer["objects"] += crafting_supplies(picker, spec["theme"])
     return layer, bool(shore)
+
+
+def crafting_supplies(picker, theme):
+    """Herbs and a bird's nest on every field map; flotsam on the beaches; a barrel and a locker
+    of junk in the town and at the pier."""
+    objects = point("herbs_1", picker.take(), "fern", [HERB_LEAF, MUSHROOM], [3, 1], m_flushDelta=600,
+                    m_audio="au_Gather", m_collectMsg="key_collect_gathering")
+    objects += point("nest_1", picker.take(), "tuft", [FEATHER], [4], m_flushDelta=600, m_audio="au_Gather",
+                     m_collectMsg="key_collect_gathering")
+    if theme in SHORE_THEMES:
+        objects += point("flotsam_1", picker.take(), "driftwood", [PLASTIC, BOTTLE, ROPE], [2, 1, 1], radius=1.3,
+                         m_flushDelta=900, m_audio="au_Warehouse")
+    if theme in JUNK_THEMES:
+        objects += point("barrel_1", picker.take(), "barrel", [FUEL, ALCOHOL, BOTTLE], [1, 1, 1], m_flushDelta=900,
+                         m_audio="au_Warehouse")
+        objects += point("locker_1", picker.take(), "locker", [SPRING, WIRE, PARTS, ROPE], [1, 2, 1, 1], m_flushDelta=1200,
+                         m_audio="au_Warehouse")
+    return objects
 
 
 def add_patch(layer, picker, rows):
@@ -157,6 +186,14 @@ def add_peddler(layer, picker, rows, cell, wanders):
          "price": 40, "addNum": 1},
         {"m_owned": {"m_MateriaIdx": LURE, "m_MateriaNum": 4}, "m_need": [{"m_MateriaIdx": RAW_FISH, "m_MateriaNum": 1.5}],
          "price": 15, "addNum": 1},
+        # Kitchen and medicine cabinet stock, and the blueprints of the first better weapons.
+        {"m_owned": {"m_MateriaIdx": WHEAT, "m_MateriaNum": 10}, "price": 2, "addNum": 2},
+        {"m_owned": {"m_MateriaIdx": SALT, "m_MateriaNum": 10}, "price": 2, "addNum": 2},
+        {"m_owned": {"m_MateriaIdx": ALCOHOL, "m_MateriaNum": 5}, "m_need": [{"m_MateriaIdx": HERB_LEAF, "m_MateriaNum": 3}],
+         "price": 6, "addNum": 1},
+        {"m_owned": {"m_MateriaIdx": FIRE_AXE_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 60, "addNum": 1},
+        {"m_owned": {"m_MateriaIdx": CROSSBOW_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 90, "addNum": 1},
+        {"m_owned": {"m_MateriaIdx": SHOTGUN_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 150, "addNum": 1},
     ]
     layer["objects"].append({
         "name": "peddler", "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(cell),

@@ -17,6 +17,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 GameObject::~GameObject() {
   children_.clear();
   components_.clear();
+  componentsChanged();
   --g_liveObjects;
 }
 
@@ -61,6 +62,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = scene_->takeFromParent(this);
   if (!self) return;
   parent_ = newParent;
+  ++s_parentChanges;
   if (newParent) {
     newParent->children_.push_back(std::move(self));
   } else {
@@ -140,6 +142,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  componentsChanged();
   if (activeInHierarchy_) scene_->wake(c);
   return c;
 }

@@ -151,7 +151,8 @@ TEST_F(PlayerRecord, BuildingAndUpgradingBenches) {
     bool built;
   };
   // A bench leaves its starting level when it is built: that is announced, upgrades are not.
-  const Case cases[] = {{-1, 0, true}, {0, 1, true}, {1, 2, false}, {3, 4, false}, {4, 4, false}};
+  // Level 2 is the last the workbench data holds; a higher level from an old file stays.
+  const Case cases[] = {{-1, 0, true}, {0, 1, true}, {1, 2, false}, {2, 2, false}, {4, 4, false}};
   for (const Case& c : cases) {
     clearBroadcasts();
     PlayerData::setWorkBenchLevel(ControlBench_type_sewing, c.level);

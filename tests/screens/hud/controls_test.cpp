@@ -2,6 +2,10 @@
 // map triggers set, the openers' refusals and the HUD-wide switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "combat/player/move_control.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "framework/core/global.hpp"
@@ -56,6 +60,25 @@ TEST_F(ControlsTest, RunNeedsPowerAndStaminaButWalkingBackNeverDoes) {
       EXPECT_EQ(changes, changesBefore + 1);
     }
   }
+}
+
+TEST_F(ControlsTest, RunningOutOfStaminaPutsTheToggleOnWalkAndThePlayerWalksWithOneToast) {
+  // What the game controller registers at the end of loading.
+  hud->addRunBtnDelegate([this] { control()->onChagePlayerMoveState(); });
+  PlayerLogic* player = control()->m_playerControl.get();
+  control()->m_naili = 1;
+  hud->keyRun();
+  player->MoveStivkActive();
+  player->onStickDrag({1, 0});
+  ASSERT_TRUE(player->isMoveStateRun());
+  step(0.6f, 0.6f);  // one long frame: the last point of stamina is gone
+  EXPECT_EQ(control()->m_naili, 0);
+  EXPECT_EQ(toggleSprite(), hud->m_walkStateImg);
+  EXPECT_EQ(player->m_moveLogic->getCurState(), moveControl::moveState_normal);
+  step(1.0f);  // walking on: no stamina is used, and the refusal is not said again
+  EXPECT_EQ(player->m_moveLogic->getCurState(), moveControl::moveState_normal);
+  const std::vector<std::string> shown = toasts();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Insufficient STA!"), 1);
 }
 
 TEST_F(ControlsTest, RegistrationsAddListenersInOrderAndTheirTwinsRemoveThem) {
