@@ -57,6 +57,13 @@ def at(x, y, w, h):
             "sizeDelta": [w, h], "anchoredPosition": [x, -y]}
 
 
+def centred(x, y, w, h):
+    """A rectangle w x h whose centre lies x right of and y below the parent's top-left corner:
+    it turns about its centre, in place."""
+    return {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0.5],
+            "sizeDelta": [w, h], "anchoredPosition": [x, -y]}
+
+
 def stretch():
     return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
             "anchoredPosition": [0, 0]}
@@ -394,7 +401,7 @@ def task_cell():
     the fold arrow; edit, add a child and delete. The cell itself folds its children."""
     return node("taskCell", [at(0, 0, TREE_W - 20, 90), image("ui/hud/panel", kind="Sliced"), {"type": "Button"},
                              {"type": "LayoutElement", "preferredHeight": 90, "preferredWidth": TREE_W - 20}], [
-        node("TextFlag", [at(8, 10, 24, 24), text_comp("◀", 16, MARK, "MiddleCenter")]),
+        node("TextFlag", [centred(20, 22, 24, 24), text_comp("◀", 16, MARK, "MiddleCenter")]),
         label("id", "", 36, 8, 60, 28, 20, CREAM, bold=True),
         label("Text", "", 96, 8, TREE_W - 130, 28, 15),
         label("owner", "", 36, 36, TREE_W - 70, 18, 11, MARK),
