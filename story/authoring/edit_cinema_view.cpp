@@ -159,7 +159,7 @@ void EditCinemaView::keyAddCinema(int row) {
 
 void EditCinemaView::keyDeleteCinema(int row) {
   // The copy belongs to a cinema that may be gone or renumbered in a moment.
-  if (m_curIdx != -1) closeUnsaved();
+  if (m_curIdx != -1) dropCopy();
   CinemaTables::Moves moved;
   if (!m_tables->remove(row, moved)) return;
   reportMoves(moved);
@@ -174,7 +174,7 @@ void EditCinemaView::reportMoves(const CinemaTables::Moves& moved) {
   report(authoring_text::kIdsMoved, list);
 }
 
-void EditCinemaView::closeUnsaved() {
+void EditCinemaView::dropCopy() {
   if (m_cinemaView) m_cinemaView->setActive(false);
   m_curIdx = -1;
   currIndex = -1;
@@ -191,10 +191,11 @@ void EditCinemaView::Close() {
   const bool detailShown = m_cinemaView && m_cinemaView->activeInHierarchy() && m_detailTab &&
                            m_detailTab->activeInHierarchy();
   if (isSave && currIndex != -1 && detailShown && m_detail && m_detail->edited() && !m_detail->save()) return;
-  if (m_cinemaView) m_cinemaView->setActive(false);
   authoring_ui::destroyChildren(m_CinemaContent ? m_CinemaContent->gameObject() : nullptr);
   if (isSave && currIndex != -1) m_tables->writeBack(m_tempCinema);
-  m_curIdx = -1;
+  // The copy is done with: a second close, after the ids moved, would write it over whichever
+  // cinema holds its id then.
+  dropCopy();
   invoke("updateList", kListDelay);
 }
 

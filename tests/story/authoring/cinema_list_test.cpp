@@ -99,4 +99,22 @@ TEST_F(CinemaEditorList, ADeleteWhileACinemaIsOpenClosesItsCopyUnsaved) {
   for (int id : {0, 1}) EXPECT_EQ(view->m_tables->english(id)->m_talkPeopleNum, 2) << id;
 }
 
+TEST_F(CinemaEditorList, ACloseForgetsTheCopySoALaterCloseWritesNothing) {
+  writeCinemas({0, 1, 2});
+  auto* view = open("EditCinemaView")->getComponent<EditCinemaView>();
+  ASSERT_TRUE(run("tap " + kRows + "1/Button"));
+  type("EditCinemaView/m_cinemaView/ju_num", "7");
+  ASSERT_TRUE(run("tap EditCinemaView/Top/btnSave\ntap EditCinemaView/Top/btnClose"));
+  frames(40);
+  EXPECT_EQ(view->m_tables->english(1)->m_talkPeopleNum, 7);
+  // Row 0 goes, and the cinema of id 2 takes id 1: the close button, pressed again, leaves it.
+  ASSERT_TRUE(run("tap " + kRows + "0/Button3"));
+  frames(40);
+  ASSERT_TRUE(run("tap EditCinemaView/Top/btnClose"));
+  frames(40);
+  const auto moved = view->m_tables->english(1);
+  EXPECT_EQ(moved->m_frames[0].m_talks[0].m_content[0], "2.0");
+  EXPECT_EQ(moved->m_talkPeopleNum, 2);
+}
+
 }  // namespace
