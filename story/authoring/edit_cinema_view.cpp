@@ -55,6 +55,9 @@ void EditCinemaView::start() {
                                             authoring_files::cinemaTable(vorn::res_Location_ch));
   if (!m_tables->load()) refuse(authoring_text::kTableNotWhole);
   collectSpeakers();
+  // The start frame is typed in the cinema's own row, above both panels: stored at once like the
+  // others, it is not lost when the frame-setting panel, which has no save, is the one shown.
+  bindCinemaField(ju_frame.get(), &CinemaDataStruct::m_startFrame);
   bindCinemaField(ju_num.get(), &CinemaDataStruct::m_talkPeopleNum);
   bindCinemaField(ju_CompletetaskId.get(), &CinemaDataStruct::m_compeletTarkIdx);
   bindCinemaField(ju_receiveTaskId.get(), &CinemaDataStruct::m_receiveTaskIdx);
