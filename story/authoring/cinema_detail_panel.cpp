@@ -282,7 +282,8 @@ void CinemaDetailPanel::keyRemoveFrame(int frame) {
 void CinemaDetailPanel::keyAddMsg() {
   FrameCopy* frame = currentFrame();
   if (!frame || !save()) return;
-  ++view().m_curMsgidx;
+  // A frame whose talks were all taken away (the frame-setting panel allows it) gets its first.
+  view().m_curMsgidx = frame->m_talks.empty() ? 0 : view().m_curMsgidx + 1;
   frame->addMsg(view().m_curMsgidx);
   initCinemaView(false, false);
 }

@@ -167,4 +167,21 @@ TEST_F(CinemaDetail, AFrameAddedAfterOneWithAnEventHasNone) {
   EXPECT_EQ(view->m_tempCinema.m_frames[1].m_eventId, -1);
 }
 
+TEST_F(CinemaDetail, AFrameLeftWithoutTalksGetsOneAgain) {
+  openCinema();
+  ASSERT_TRUE(run("tap EditCinemaView/m_cinemaView/tabFrames\n"
+                  "tap EditCinemaView/m_cinemaView/FrameTab/Talks/m_taskPancel/0/del\n"
+                  "tap EditCinemaView/m_cinemaView/tabDetail"));
+  EXPECT_EQ(shown(kDetail + "m_msgPage"), "0/0");
+  ASSERT_TRUE(run("tap " + kDetail + "btnAddMsg"));
+  EXPECT_EQ(shown(kDetail + "m_msgPage"), "1/1");
+  type(kDetail + "m_name", "sailor");
+  type(kDetail + "m_icon", "ui/head/sailor");
+  rows({{"Back again.", "0", "", ""}});
+  ASSERT_TRUE(run("tap " + kDetail + "btnNextFrame"));
+  EXPECT_EQ(shown(kDetail + "m_framePage"), "2/3");
+  ASSERT_EQ(view->m_tempCinema.m_frames[0].m_talks.size(), 1u);
+  EXPECT_EQ(talk().m_content.get(), std::vector<std::string>{"Back again."});
+}
+
 }  // namespace
