@@ -173,4 +173,19 @@ TEST_F(CinemaFrames, WordsReachTheTablesAtOnceAndEverythingElseWithTheSave) {
   }
 }
 
+TEST_F(CinemaFrames, EverythingButTheWordsReachesBothTablesAtOnce) {
+  const auto en = view->m_tables->english(7);
+  const auto zh = view->m_tables->chinese(7);
+  type(kTalks + "1/Panel/Panel/2/InputField", "1");
+  EXPECT_EQ(en->m_frames[0].m_talks[1].m_toFrameIdx, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(zh->m_frames[0].m_talks[1].m_toFrameIdx, (std::vector<int>{1, 2, 1}));
+  // A line whose Chinese words are taken away speaks the English ones in the Chinese table too.
+  type(kTalks + "1/Panel/Panel/0/zh/InputField", "");
+  EXPECT_EQ(zh->m_frames[0].m_talks[1].m_content[0], "A");
+  type(kTalks + "1/Panel/Panel/0", "Left");
+  EXPECT_EQ(en->m_frames[0].m_talks[1].m_content[0], "Left");
+  EXPECT_EQ(zh->m_frames[0].m_talks[1].m_content[0], "Left");
+  EXPECT_EQ(zh->m_frames[0].m_talks[1].m_content[1], "zhB");
+}
+
 }  // namespace
