@@ -210,7 +210,7 @@ def cinema_cell():
     insert after and delete."""
     return node("cinemaCell", [at(0, 0, LIST_W - 16, 86), image("ui/hud/panel", kind="Sliced")], [
         label("id", "", 10, 4, 56, 24, 20, CREAM, bold=True),
-        label("owner", "", 50, 4, LIST_W - 62, 24, 9, MARK, "MiddleRight"),
+        label("owner", "", 46, 4, LIST_W - 70, 24, 9, MARK, "MiddleRight"),
         label("first", "", 10, 28, LIST_W - 36, 20, 11, DIM),
         button("Button", "Open", 6, 52, 54, 28, size=12),
         button("Button2", "+ After", 64, 52, 62, 28, size=12),
