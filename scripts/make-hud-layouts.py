@@ -207,8 +207,10 @@ def sticks():
                            {"type": "AttackStick", "radius": 62, "knob": "Canvas/stick_atk/knob",
                             "cancelZone": "Canvas/cancelArea"}],
              [knob("ui/hud/atk_knob", 86),
-              node("guid", [rect((0, 112), (200, 36)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-                   [node("Text", [rect(size=(190, 30)), text("Hold, aim and let go!", 15, INK)])], active=False)]),
+              # The attack lesson's hint, to the stick's upper left, clear of the walk/run toggle.
+              node("guid", [rect((-150, 112), (236, 50)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
+                   [node("Text", [rect(size=(226, 44)), text("Drag the attack stick to aim, release to strike.", 14,
+                                                              INK, key="key_teach_atk")])], active=False)]),
         icon_button("btn_fishing", "ui/hud/icon_fish", (-132, 122), BOTTOM_RIGHT, 120, active=False),
     ]
 
@@ -324,11 +326,13 @@ def alerts():
         node("teach_text", [rect((0, 124), (400, 38), BOTTOM), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("Text_msg", [rect(size=(380, 30)), text("", 18, "#F8D878")])], active=False),
         node("teachRunImg", [rect((-132, 330), (160, 60), BOTTOM_RIGHT), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(150, 50)), text("Tap to run", 16, INK)])], active=False),
-        node("teachEatImg", [rect((-212, 150), (160, 60), BOTTOM), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(150, 50)), text("Tap to eat", 16, INK)])], active=False),
+             [node("Text", [rect(size=(150, 50)), text("Hold to run", 16, INK, key="key_anzhubenpao")])], active=False),
+        node("teachEatImg", [rect((-180, 156), (180, 72), BOTTOM), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
+             [node("Text", [rect(size=(170, 64)), text("Tap the food to eat it and regain power.", 14, INK,
+                                                        key="key_eatteach_msg")])], active=False),
         node("changeWeaponTech", [rect((0, 150), (240, 60), BOTTOM), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(230, 50)), text("Tap a slot to change weapon", 16, INK)])], active=False),
+             [node("Text", [rect(size=(230, 50)), text("Tap a weapon slot to take up your weapon.", 16, INK,
+                                                        key="key_teach_equipwp")])], active=False),
         node("entranceSwitch", [rect(stretch=True), image(color="#00000070")], [
             node("panel", [rect(size=(420, 220)), image("ui/hud/panel", kind="Sliced")], [
                 node("title", [rect((0, 74), (380, 30)), text("Where to?", 22, style="Bold")]),

@@ -49,7 +49,8 @@ map.json: the map's own settings:
     }
 An exit's "label" is the next map's display name (changeMap.m_nextMapName), "unlock" its
 isAddUnlockMap, "task" its m_completeTaskIdx, "switch" its m_showEntranceSwitch, "look" its
-m_entranceType (room 0, cave 1, bigmap 2) and "sign" puts a signpost beside it.
+m_entranceType (room 0, cave 1, bigmap 2) and "sign" puts a signpost beside it; "hidden": true
+makes it start switched off, for a map object (a TaskCheck) to open it later.
 
 --- Object files: assets-src/maps/<Map>/<concern>.json -----------------------------------------
 
@@ -469,6 +470,8 @@ class Map:
             r = float(spec.get("radius", 1.5))
             name = spec.get("name", "to_%s" % spec["to"])
             o = self.shaped(name, x, y, "changeMap", "ellipse", 2 * r, 2 * r)
+            if spec.get("hidden", False):
+                o["visible"] = False
             o["properties"] = tiled.props({
                 "m_activedDistance": r, "m_nextMap": "Prefabs/map/" + spec["to"], "m_posIdx": int(spec.get("entry", 0)),
                 "m_nextMapName": spec.get("label", ""), "isAddUnlockMap": bool(spec.get("unlock", False)),
