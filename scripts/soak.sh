@@ -40,10 +40,13 @@ if [ -z "$game" ]; then
   case "$build" in /*) ;; *) build="$root/$build" ;; esac
   soak_build="$build/soak"
   sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  # The sanitizers' checks confuse the compiler's flow analysis: it warns of values "maybe used
+  # uninitialized" inside the standard library (std::regex's states), which -Werror makes fatal.
+  warnings="-Wno-maybe-uninitialized"
   echo "== building the game under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer in $soak_build"
   # The build's own options come last: line numbers in the sanitizers' reports need -g1.
   cmake -S "$root" -B "$soak_build" -G Ninja "${cmake_options[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" "-DCMAKE_CXX_FLAGS=$sanitizers" \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" "-DCMAKE_CXX_FLAGS=$sanitizers $warnings" \
     "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" >/dev/null || exit 1
   cmake --build "$soak_build" -j "${JOBS:-4}" --target game savefile || exit 1
   game="$soak_build/app/game"
