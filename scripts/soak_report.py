@@ -5,7 +5,8 @@ each day kept, writes the per-day table (CSV) and the plot (PNG), prints both an
 and exits 1 when a check fails:
 
 - the run ended well and played every day;
-- resident memory: after day 1 it grows by no more than 5 % over the rest of the run;
+- resident memory and the heap in use: after day 1 each grows by no more than 5 % over the rest
+  of the run;
 - live game objects, components, tweens, timers, routines, broadcast and clock listeners: each
   back to its day-1 value, within a small margin; open files exactly as on day 1;
 - processor time of a day: the last within 10 % of the second (the first visits every map once);
@@ -137,6 +138,9 @@ def check_figures(days, count, findings):
         if f["rss_kb"] > rss_limit:
             findings.append("day %d: resident memory %d KB, more than 5 %% over day 1's %d KB" %
                             (day, f["rss_kb"], first["rss_kb"]))
+        if f["heap_kb"] > first["heap_kb"] * (1 + MEMORY_GROWTH):
+            findings.append("day %d: heap in use %d KB, more than 5 %% over day 1's %d KB" %
+                            (day, f["heap_kb"], first["heap_kb"]))
         for name in COUNTS:
             if abs(f[name] - first[name]) > count_margin(first[name]):
                 findings.append("day %d: %s %d, day 1 had %d" % (day, name, f[name], first[name]))
@@ -150,13 +154,13 @@ def check_figures(days, count, findings):
 
 
 def write_csv(path, days, count, saves):
-    columns = ["day", "frames", "rss_kb", "cpu_s", "fds"] + COUNTS + ["errors", "surviver_day", "gold", "owned_items"]
+    columns = ["day", "frames", "rss_kb", "heap_kb", "cpu_s", "fds"] + COUNTS + ["errors", "surviver_day", "gold", "owned_items"]
     with open(path, "w", newline="") as f:
         out = csv.writer(f)
         out.writerow(columns)
         for day in range(0, count + 1):
             d, save = days[day], saves[day] if day < len(saves) else None
-            out.writerow([day, int(d["frames"]), int(d["rss_kb"]), "%.3f" % d["cpu_day"], int(d["fds"])] +
+            out.writerow([day, int(d["frames"]), int(d["rss_kb"]), int(d["heap_kb"]), "%.3f" % d["cpu_day"], int(d["fds"])] +
                          [int(d[name]) for name in COUNTS] +
                          [d["errors"], save["surviverDay"] if save else "", save["m_gold"] if save else "",
                           sum(owned(save).values()) if save else ""])

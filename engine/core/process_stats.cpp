@@ -1,11 +1,17 @@
 #include "engine/core/process_stats.hpp"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace engine::process_stats {
 
@@ -18,6 +24,19 @@ std::optional<size_t> residentKilobytes() {
   const long page = sysconf(_SC_PAGESIZE);
   if (page <= 0) return std::nullopt;
   return resident * static_cast<size_t>(page) / 1024;
+}
+
+std::optional<size_t> heapKilobytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's allocator replaces malloc's, whose own counts then stay at zero.
+  return __sanitizer_get_current_allocated_bytes() / 1024;
+#elif defined(__GLIBC__)
+  const struct mallinfo2 info = mallinfo2();
+  // Small blocks from the arenas and large ones mapped on their own.
+  return (info.uordblks + info.hblkhd) / 1024;
+#else
+  return std::nullopt;
+#endif
 }
 
 std::optional<size_t> openFileCount() {

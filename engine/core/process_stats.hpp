@@ -8,6 +8,10 @@ namespace engine::process_stats {
 
 // Resident memory in kilobytes; nullopt where the system does not tell.
 std::optional<size_t> residentKilobytes();
+// Heap memory in use (allocated and not yet freed) in kilobytes, as the allocator counts it: unlike
+// the resident memory it does not keep pages the allocator holds on to, so a list that only grows
+// shows in it at once. nullopt where the allocator does not tell.
+std::optional<size_t> heapKilobytes();
 // Open file descriptors; nullopt where the system does not tell.
 std::optional<size_t> openFileCount();
 // Processor seconds used so far, user and system together.

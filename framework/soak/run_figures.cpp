@@ -17,6 +17,7 @@ RunFigures measureRun() {
   RunFigures f;
   f.frames = engine::Time::frameCount();
   f.residentKb = engine::process_stats::residentKilobytes().value_or(0);
+  f.heapKb = engine::process_stats::heapKilobytes().value_or(0);
   f.openFiles = engine::process_stats::openFileCount().value_or(0);
   f.cpuSeconds = engine::process_stats::cpuSeconds();
   f.objects = engine::GameObject::liveCount();
@@ -37,9 +38,9 @@ RunFigures measureRun() {
 std::string figuresLine(std::string_view label, const RunFigures& f) {
   char numbers[400];
   std::snprintf(numbers, sizeof numbers,
-                " frames=%lld rss_kb=%zu fds=%zu cpu_s=%.3f objects=%zu components=%zu tweens=%zu timers=%zu"
+                " frames=%lld rss_kb=%zu heap_kb=%zu fds=%zu cpu_s=%.3f objects=%zu components=%zu tweens=%zu timers=%zu"
                 " routines=%zu listeners=%zu clock_listeners=%zu",
-                static_cast<long long>(f.frames), f.residentKb, f.openFiles, f.cpuSeconds, f.objects, f.components,
+                static_cast<long long>(f.frames), f.residentKb, f.heapKb, f.openFiles, f.cpuSeconds, f.objects, f.components,
                 f.tweens, f.timers, f.routines, f.listeners, f.clockListeners);
   return "figures " + std::string(label) + numbers;
 }

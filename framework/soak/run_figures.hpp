@@ -13,6 +13,7 @@ namespace vorn::soak {
 struct RunFigures {
   int64_t frames = 0;
   size_t residentKb = 0;
+  size_t heapKb = 0;
   size_t openFiles = 0;
   double cpuSeconds = 0;
   size_t objects = 0;

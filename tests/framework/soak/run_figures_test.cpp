@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/application.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -53,10 +56,20 @@ TEST(RunFigures, EachCountFollowsWhatItCounts) {
   vorn::BroadcastCenter::removeBroadCast("figures-probe");
 }
 
+TEST(RunFigures, TheHeapFigureFollowsWhatIsHeldNotWhatWasOnceHeld) {
+  const size_t before = vorn::soak::measureRun().heapKb;
+  auto block = std::make_unique<std::vector<char>>(8 << 20, 'x');
+  const size_t during = vorn::soak::measureRun().heapKb;
+  EXPECT_GE(during, before + 8000);
+  block.reset();
+  EXPECT_LT(vorn::soak::measureRun().heapKb, during - 8000);
+}
+
 TEST(RunFigures, TheLogLineNamesEveryFigureForTheReport) {
   vorn::soak::RunFigures f;
   f.frames = 86400;
   f.residentKb = 101234;
+  f.heapKb = 40321;
   f.openFiles = 36;
   f.cpuSeconds = 21.5;
   f.objects = 420;
@@ -67,7 +80,7 @@ TEST(RunFigures, TheLogLineNamesEveryFigureForTheReport) {
   f.listeners = 19;
   f.clockListeners = 4;
   EXPECT_EQ(vorn::soak::figuresLine("day-3", f),
-            "figures day-3 frames=86400 rss_kb=101234 fds=36 cpu_s=21.500 objects=420 components=755 tweens=4 "
+            "figures day-3 frames=86400 rss_kb=101234 heap_kb=40321 fds=36 cpu_s=21.500 objects=420 components=755 tweens=4 "
             "timers=3 routines=1 listeners=19 clock_listeners=4");
 }
 
