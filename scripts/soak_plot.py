@@ -58,7 +58,8 @@ def _panel(svg, corner, title, unit, points, colour, limits):
         svg.shape(ellipse(x, y, 5), colour)
     _text(svg, x0 + PANEL_W / 2, y0 - 14, title, 15, weight="bold")
     _text(svg, x0 + PANEL_W / 2, y0 + PANEL_H + 40, "game day", 12)
-    _text(svg, x0 - 48, y0 + PANEL_H / 2, unit, 12, "middle")
+    # Above the column of values: beside them it stood over their first digits.
+    _text(svg, x0 - 8, y0 - 12, unit, 12, "end")
 
 
 def draw_plot(path, rows, caption, memory_growth, cpu_drift):
