@@ -1,0 +1,134 @@
+// What drawing costs: scenes of play drawn by SDL's software renderer offscreen at 960 x 540 (the
+// picture a machine without a graphics driver gets), each beside the same frames drawn into the
+// null renderer in the same run. A frame is the whole step of the game (its logic, drawn into the
+// quiet null renderer) and, for the software figure, the same frame drawn again into the
+// software renderer, the way a screenshot is drawn.
+//
+// - BusyFieldLayers: the busy field map (bench/support/field_scene.hpp) built up a layer at a
+//   time, so each step's difference is that layer's share of the frame: the map alone (its tile
+//   layers, its objects and the player, by day), then the characters (50 monsters, 10 walkers),
+//   the night's darkness with seven light holes, the rain with its splashes, the HUD of play.
+//   Goal: the busy map at night in the rain under 16.7 ms a frame, aiming at 8 ms.
+// - HomeHudByDay, Title, Dialogue: the HUD at home by day, the title screen, a dialogue of the
+//   story over the home. Goal: under 4 ms each.
+// - MapChange: a journey between two field maps (bench/support/journey.hpp), its two frames
+//   drawn, so the new map's picture caches are built within it. Goal: under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bench/support/field_scene.hpp"
+#include "bench/support/journey.hpp"
+#include "bench/support/quiet_renderer.hpp"
+#include "bench/support/title_scene.hpp"
+#include "engine/render/frame_drawing.hpp"
+#include "engine/render/sdl_renderer.hpp"
+
+namespace {
+
+using bench_support::FieldSceneParts;
+
+enum class Drawn { Null, Software };
+
+// The renderer the benchmark draws the frames into, besides the scene's own quiet one.
+std::unique_ptr<engine::Renderer> rendererFor(Drawn drawn) {
+  if (drawn == Drawn::Software) return engine::SdlRenderer::createOffscreen();
+  return bench_support::quietNullRenderer();
+}
+
+void drawCounters(benchmark::State& state, const engine::Renderer& renderer) {
+  state.counters["drawCalls"] = renderer.stats().drawCalls;
+  state.counters["triangles"] = renderer.stats().triangles;
+}
+
+void runField(benchmark::State& state, const FieldSceneParts& parts, Drawn drawn) {
+  bench_support::FieldScene scene(parts);
+  auto renderer = rendererFor(drawn);
+  if (!scene || !renderer) {
+    state.SkipWithError("the scene could not be set up");
+    return;
+  }
+  for (auto _ : state) {
+    scene.frame();
+    if (drawn == Drawn::Software) engine::drawing::drawFrame(*renderer);
+  }
+  if (drawn == Drawn::Null) engine::drawing::drawFrame(*renderer);  // once, for the counters
+  drawCounters(state, *renderer);
+}
+
+void runTitle(benchmark::State& state, Drawn drawn) {
+  bench_support::TitleScene scene;
+  auto renderer = rendererFor(drawn);
+  if (!scene || !renderer) {
+    state.SkipWithError("the title could not be set up");
+    return;
+  }
+  for (auto _ : state) {
+    scene.frame();
+    if (drawn == Drawn::Software) engine::drawing::drawFrame(*renderer);
+  }
+  if (drawn == Drawn::Null) engine::drawing::drawFrame(*renderer);
+  drawCounters(state, *renderer);
+}
+
+void runMapChange(benchmark::State& state, Drawn drawn) {
+  bench_support::Journeys journeys;
+  auto renderer = rendererFor(drawn);
+  if (!renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  for (auto _ : state) {
+    if (!journeys.travel([&] { engine::drawing::drawFrame(*renderer); })) {
+      state.SkipWithError("the journey did not end");
+      return;
+    }
+  }
+  drawCounters(state, *renderer);
+}
+
+FieldSceneParts layers(int upTo) {
+  FieldSceneParts p;
+  p.people = upTo >= 2;
+  p.night = upTo >= 3;
+  p.rain = upTo >= 4;
+  p.hud = upTo >= 5;
+  return p;
+}
+
+FieldSceneParts home(int cinema) {
+  FieldSceneParts p;
+  p.map = "Prefabs/map/SafeRoom";
+  p.people = p.night = p.rain = false;
+  p.hud = true;
+  p.cinema = cinema;
+  return p;
+}
+
+constexpr int kDialogue = 202;
+
+void registerBoth(const std::string& name, const std::function<void(benchmark::State&, Drawn)>& run) {
+  for (Drawn drawn : {Drawn::Null, Drawn::Software}) {
+    const std::string full = name + (drawn == Drawn::Null ? "/NullRenderer" : "/SoftwareRenderer");
+    benchmark::RegisterBenchmark(full.c_str(), [run, drawn](benchmark::State& s) { run(s, drawn); })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
+  }
+}
+
+const bool registered = [] {
+  const char* names[] = {"1_Map", "2_Characters", "3_Darkness", "4_Rain", "5_Hud"};
+  for (int i = 0; i < 5; ++i) {
+    const FieldSceneParts parts = layers(i + 1);
+    registerBoth(std::string("BusyFieldLayers/") + names[i], [parts](benchmark::State& s, Drawn d) { runField(s, parts, d); });
+  }
+  registerBoth("HomeHudByDay", [](benchmark::State& s, Drawn d) { runField(s, home(-1), d); });
+  registerBoth("Title", runTitle);
+  registerBoth("Dialogue", [](benchmark::State& s, Drawn d) { runField(s, home(kDialogue), d); });
+  registerBoth("MapChange", runMapChange);
+  return true;
+}();
+
+}  // namespace
