@@ -162,8 +162,27 @@ void SdlRenderer::drawTriangles(TextureId texture, std::span<const Vertex> verti
     out[i].color = {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)};
     out[i].tex_coord = {v.uv.x, v.uv.y};
   }
-  SDL_RenderGeometry(renderer_, native, out, static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  // SDL's software renderer copies an unturned quad as a rectangle only when the diagonal its two
+  // triangles share runs from the top-left corner to the bottom-right one; any other goes through
+  // its triangle filler, which samples the image a texel short. Quads are turned to share that
+  // diagonal, so that every unturned image is sampled alike.
+  quadIndices_.assign(indices.begin(), indices.end());
+  for (size_t k = 0; k + 6 <= quadIndices_.size(); k += 6) {
+    int* q = quadIndices_.data() + k;
+    if (q[2] != q[3] || q[5] != q[0]) continue;
+    const SDL_FPoint a = out[q[0]].position, b = out[q[1]].position, c = out[q[2]].position, d = out[q[4]].position;
+    const bool alongMainDiagonal = (a.x < c.x) == (a.y < c.y);
+    const bool unturned = (a.x == b.x || a.y == b.y) && (c.x == d.x || c.y == d.y) && a.x != c.x && a.y != c.y;
+    if (!unturned || alongMainDiagonal) continue;
+    const int corners[4] = {q[1], q[2], q[4], q[0]};
+    q[0] = corners[0];
+    q[1] = corners[1];
+    q[2] = q[3] = corners[2];
+    q[4] = corners[3];
+    q[5] = corners[0];
+  }
+  SDL_RenderGeometry(renderer_, native, out, static_cast<int>(vertices.size()), quadIndices_.data(),
+                     static_cast<int>(quadIndices_.size()));
 }
 
 bool SdlRenderer::saveScreenshot(const std::filesystem::path& file) {

@@ -67,6 +67,7 @@ class SdlRenderer final : public Renderer {
   Letterbox box_;
   std::vector<Native> natives_;
   std::vector<uint8_t> sdlVertices_;  // scratch, converted vertices
+  std::vector<int> quadIndices_;      // scratch, indices with quads turned
   // SDL's software renderer draws each rectangle of triangles as a blit rounded on its own, so
   // rectangles that share a fractional edge (the slices of a scaled nine-sliced image) leave a
   // one-pixel gap between them; vertices put on whole pixels first share their edges exactly.
