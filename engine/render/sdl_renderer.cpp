@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/render/sdl/kept_pictures.hpp"
+#include "engine/render/sdl/scaled_copies.hpp"
 
 namespace engine {
 namespace {
@@ -21,13 +23,45 @@ bool startVideo() {
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
 
+uint32_t argbOf(Color c) {
+  return static_cast<uint32_t>(toByte(c.a)) << 24 | static_cast<uint32_t>(toByte(c.r)) << 16 | static_cast<uint32_t>(toByte(c.g)) << 8 |
+         toByte(c.b);
+}
+
+bool opaqueSurface(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+// An accelerated renderer blends a quad at a fraction of a pixel over two pixels; an image shown at
+// its own size is crisper put on whole pixels.
+void snapUnscaledQuads(std::vector<Vertex>& vertices, const std::vector<int>& indices, const TextureInfo& info) {
+  if (info.width <= 0 || info.height <= 0) return;
+  for (size_t k = 0; k + 6 <= indices.size(); k += 6) {
+    int corners[4];
+    ImageQuad quad;
+    if (!quadCorners(indices, k, corners) || !imageQuadOf(vertices, corners, quad)) continue;
+    if (std::abs(quad.screen.w - quad.uv.w * info.width) > 0.01f || std::abs(quad.screen.h - quad.uv.h * info.height) > 0.01f) continue;
+    for (int c : corners) {
+      Vec2& p = vertices[static_cast<size_t>(c)].position;
+      p = {std::round(p.x), std::round(p.y)};
+    }
+  }
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Vec2 logical)
     : window_(window), renderer_(renderer), target_(target), logical_(logical) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
-  snapToPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_) copies_ = std::make_unique<ScaledCopies>(renderer_);
+  pictures_ = std::make_unique<KeptPictures>(renderer_);
   box_ = letterbox();
 }
 
@@ -48,6 +82,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const WindowOptions& opti
     SDL_DestroyWindow(window);
     return nullptr;
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    log::info("render: drawing with SDL's ", info.name, " renderer", (info.flags & SDL_RENDERER_SOFTWARE) ? " (software)" : "");
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer, nullptr, {960, 540}));
 }
 
@@ -68,6 +105,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Vec2 logicalSize) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  // The kept textures go before the renderer that made them.
+  copies_.reset();
+  pictures_.reset();
   for (auto& n : natives_) {
     if (n.texture) SDL_DestroyTexture(n.texture);
   }
@@ -105,15 +145,21 @@ void SdlRenderer::onBeginFrame(Color clear) {
 }
 
 void SdlRenderer::onEndFrame() {
+  flush();
+  if (copies_) copies_->endFrame();
+  pictures_->endFrame();
   if (window_) SDL_RenderPresent(renderer_);
   else SDL_RenderFlush(renderer_);
 }
 
 void SdlRenderer::applyClip(const std::optional<Rect>& r) {
   if (!renderer_) return;
+  flush();
   // Outside a clip, drawing still stays inside the letterboxed picture.
   Rect logical = r.value_or(Rect{0, 0, logical_.x, logical_.y});
   Rect out = box_.toOutput(logical);
+  out.x -= pictureOrigin_.x;
+  out.y -= pictureOrigin_.y;
   SDL_Rect clip{static_cast<int>(std::lround(out.x)), static_cast<int>(std::lround(out.y)),
                 static_cast<int>(std::lround(out.w)), static_cast<int>(std::lround(out.h))};
   if (clip.w <= 0 || clip.h <= 0) clip = {0, 0, 0, 0};
@@ -134,6 +180,7 @@ SDL_Texture* SdlRenderer::nativeTexture(TextureId id) {
     if (w == pixels->w && h == pixels->h) {
       SDL_UpdateTexture(n.texture, nullptr, pixels->pixels, pixels->pitch);
       n.version = info.version;
+      n.opaque = opaqueSurface(pixels);
       return n.texture;
     }
     SDL_DestroyTexture(n.texture);
@@ -145,44 +192,152 @@ SDL_Texture* SdlRenderer::nativeTexture(TextureId id) {
   }
   SDL_UpdateTexture(n.texture, nullptr, pixels->pixels, pixels->pitch);
   SDL_SetTextureBlendMode(n.texture, SDL_BLENDMODE_BLEND);
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(n.texture, &mode);
+  n.smooth = mode != SDL_ScaleModeNearest;
   n.version = info.version;
+  n.opaque = opaqueSurface(pixels);
   return n.texture;
 }
 
-void SdlRenderer::drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  SDL_Texture* native = nativeTexture(texture);
-  if (texture != kNoTexture && !native) return;
-  sdlVertices_.resize(vertices.size() * sizeof(SDL_Vertex));
-  auto* out = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = vertices[i];
-    Vec2 p = box_.toOutput(v.position);
-    if (snapToPixels_) p = {std::round(p.x), std::round(p.y)};
-    out[i].position = {p.x, p.y};
-    out[i].color = {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)};
-    out[i].tex_coord = {v.uv.x, v.uv.y};
+void SdlRenderer::onDrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (texture != batchTexture_) flush();
+  batchTexture_ = texture;
+  const int base = static_cast<int>(batch_.size());
+  for (const Vertex& v : vertices) {
+    Vec2 p = box_.toOutput(v.position) - pictureOrigin_;
+    if (software_) p = {std::round(p.x), std::round(p.y)};
+    batch_.push_back({p, v.color, v.uv});
   }
-  // SDL's software renderer copies an unturned quad as a rectangle only when the diagonal its two
-  // triangles share runs from the top-left corner to the bottom-right one; any other goes through
-  // its triangle filler, which samples the image a texel short. Quads are turned to share that
-  // diagonal, so that every unturned image is sampled alike.
-  quadIndices_.assign(indices.begin(), indices.end());
-  for (size_t k = 0; k + 6 <= quadIndices_.size(); k += 6) {
-    int* q = quadIndices_.data() + k;
-    if (q[2] != q[3] || q[5] != q[0]) continue;
-    const SDL_FPoint a = out[q[0]].position, b = out[q[1]].position, c = out[q[2]].position, d = out[q[4]].position;
-    const bool alongMainDiagonal = (a.x < c.x) == (a.y < c.y);
-    const bool unturned = (a.x == b.x || a.y == b.y) && (c.x == d.x || c.y == d.y) && a.x != c.x && a.y != c.y;
-    if (!unturned || alongMainDiagonal) continue;
-    const int corners[4] = {q[1], q[2], q[4], q[0]};
-    q[0] = corners[0];
-    q[1] = corners[1];
-    q[2] = q[3] = corners[2];
-    q[4] = corners[3];
-    q[5] = corners[0];
+  for (int i : indices) batchIndices_.push_back(base + i);
+}
+
+void SdlRenderer::flush() {
+  if (!batchIndices_.empty()) {
+    SDL_Texture* native = nativeTexture(batchTexture_);
+    if (batchTexture_ == kNoTexture || native) {
+      sdlVertices_.clear();
+      if (software_) {
+        flushSoftware(native);
+      } else {
+        snapUnscaledQuads(batch_, batchIndices_, textures::info(batchTexture_));
+        drawGeometry(native, batchIndices_);
+      }
+    }
   }
-  SDL_RenderGeometry(renderer_, native, out, static_cast<int>(vertices.size()), quadIndices_.data(),
-                     static_cast<int>(quadIndices_.size()));
+  batch_.clear();
+  batchIndices_.clear();
+  batchTexture_ = kNoTexture;
+}
+
+void SdlRenderer::flushSoftware(SDL_Texture* native) {
+  const std::span<const int> indices(batchIndices_);
+  size_t run = 0;  // the first triangle not drawn yet
+  for (size_t k = 0; k + 3 <= indices.size();) {
+    int corners[4];
+    ImageQuad quad;
+    if (!quadCorners(indices, k, corners) || !imageQuadOf(batch_, corners, quad)) {
+      k += 3;
+      continue;
+    }
+    if (k > run) drawGeometry(native, indices.subspan(run, k - run));
+    if (native ? !drawImageQuad(native, quad) : !fillQuad(quad)) drawGeometry(native, indices.subspan(k, 6));
+    k += 6;
+    run = k;
+  }
+  if (run < indices.size()) drawGeometry(native, indices.subspan(run));
+}
+
+void SdlRenderer::drawGeometry(SDL_Texture* native, std::span<const int> indices) {
+  if (sdlVertices_.empty()) {
+    sdlVertices_.resize(batch_.size() * sizeof(SDL_Vertex));
+    auto* out = reinterpret_cast<SDL_Vertex*>(sdlVertices_.data());
+    for (size_t i = 0; i < batch_.size(); ++i) {
+      const Vertex& v = batch_[i];
+      out[i].position = {v.position.x, v.position.y};
+      out[i].color = {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)};
+      out[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+  }
+  SDL_RenderGeometry(renderer_, native, reinterpret_cast<const SDL_Vertex*>(sdlVertices_.data()), static_cast<int>(batch_.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
+  const TextureInfo& info = textures::info(batchTexture_);
+  const Native& n = natives_[batchTexture_];
+  // The part of the image as SDL takes it from the texture coordinates.
+  ScaledCopyKey key;
+  key.texture = batchTexture_;
+  key.version = info.version;
+  key.x = static_cast<int>(quad.uv.x * info.width);
+  key.y = static_cast<int>(quad.uv.y * info.height);
+  key.w = static_cast<int>((quad.uv.x + quad.uv.w) * info.width) - key.x;
+  key.h = static_cast<int>((quad.uv.y + quad.uv.h) * info.height) - key.y;
+  key.width = static_cast<int>(quad.screen.w);
+  key.height = static_cast<int>(quad.screen.h);
+  key.flipX = quad.flipX;
+  key.flipY = quad.flipY;
+  key.smooth = n.smooth;
+  key.tint = argbOf(quad.color);
+  if (key.w <= 0 || key.h <= 0) return true;  // nothing of the image shows
+  const SDL_Rect to{static_cast<int>(quad.screen.x), static_cast<int>(quad.screen.y), key.width, key.height};
+  if (key.w == key.width && key.h == key.height && !key.flipX && !key.flipY && key.tint == 0xFFFFFFFF) {
+    const SDL_Rect from{key.x, key.y, key.w, key.h};
+    return SDL_RenderCopy(renderer_, native, &from, &to) == 0;
+  }
+  SDL_Texture* copy = copies_->get(key, textures::surface(batchTexture_));
+  return copy && SDL_RenderCopy(renderer_, copy, nullptr, &to) == 0;
+}
+
+bool SdlRenderer::fillQuad(const ImageQuad& quad) {
+  const SDL_Rect to{static_cast<int>(quad.screen.x), static_cast<int>(quad.screen.y), static_cast<int>(quad.screen.w),
+                    static_cast<int>(quad.screen.h)};
+  const Color c = quad.color;
+  SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+  // A solid colour is written, not blended: the same pixels, many times faster.
+  const bool opaque = toByte(c.a) == 255;
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const bool drawn = SDL_RenderFillRect(renderer_, &to) == 0;
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return drawn;
+}
+
+SDL_Rect SdlRenderer::pictureRect(const KeptPicture& picture) const {
+  const Vec2 origin = box_.toOutput(Vec2{picture.area.x, picture.area.y});
+  return {static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)),
+          static_cast<int>(std::ceil(picture.area.w * box_.scale - 0.01f)), static_cast<int>(std::ceil(picture.area.h * box_.scale - 0.01f))};
+}
+
+bool SdlRenderer::beginPicture(const KeptPicture& picture) {
+  flush();
+  const SDL_Rect r = pictureRect(picture);
+  if (pictures_->holds(picture.key, picture.version, r.w, r.h, picture.opaque)) return false;
+  if (!pictures_->beginPainting(picture.key, picture.version, r.w, r.h, picture.opaque, picture.clear)) {
+    // Painted straight onto the screen, as if nothing were kept.
+    paintingDirect_ = true;
+    applyClip(picture.area);
+    if (picture.opaque) fillQuad({.screen = Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)},
+                                  .color = picture.clear.withAlpha(1)});
+    return true;
+  }
+  // Drawn where it lies in the picture: the corner's fraction of a pixel stays in the picture, so
+  // a picture painted once fits wherever the camera later puts it.
+  pictureOrigin_ = box_.toOutput(Vec2{picture.area.x, picture.area.y});
+  return true;
+}
+
+void SdlRenderer::endPicture() {
+  flush();
+  if (!paintingDirect_) pictures_->endPainting();
+  paintingDirect_ = false;
+  pictureOrigin_ = {};
+}
+
+void SdlRenderer::showPicture(const KeptPicture& picture) {
+  flush();
+  const SDL_Rect r = pictureRect(picture);
+  pictures_->show(picture.key, r.x, r.y);
 }
 
 bool SdlRenderer::saveScreenshot(const std::filesystem::path& file) {

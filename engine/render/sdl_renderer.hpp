@@ -2,6 +2,12 @@
 // The SDL2 renderer: a resizable desktop window that shows the logical 960x540 picture
 // letterboxed, or an offscreen picture (a software renderer on a surface, no display needed)
 // that can be saved as PNG.
+//
+// Triangles are gathered while they keep to one texture and handed to SDL as one list. SDL's
+// software renderer (the offscreen one, and a window's where there is no graphics driver) fills
+// triangles slowly and scales an image by making a new one on every draw; there, the quads that
+// are plain image copies go as rectangles, copied from images kept at their size on screen
+// (ScaledCopies), and only the rest as triangles. Both kinds keep pictures in target textures.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,13 +15,18 @@
 
 #include "engine/render/letterbox.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sdl/image_quad.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
+
+class ScaledCopies;
+class KeptPictures;
 
 struct WindowOptions {
   std::string title = "Harrowdeep";
@@ -32,9 +43,11 @@ class SdlRenderer final : public Renderer {
   ~SdlRenderer() override;
 
   Vec2 logicalSize() const override { return logical_; }
-  void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  bool keepsPictures() const override { return true; }
 
   bool offscreen() const { return window_ == nullptr; }
+  // SDL's software renderer, without a graphics driver's help.
+  bool software() const { return software_; }
   uint32_t windowId() const;
   // Window coordinates (as mouse events give them) to logical pixels.
   Vec2 windowToLogical(Vec2 windowPoint) const;
@@ -50,14 +63,29 @@ class SdlRenderer final : public Renderer {
   void onBeginFrame(Color clear) override;
   void onEndFrame() override;
   void applyClip(const std::optional<Rect>& screenRect) override;
+  void onDrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  bool beginPicture(const KeptPicture& picture) override;
+  void endPicture() override;
+  void showPicture(const KeptPicture& picture) override;
 
  private:
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* target, Vec2 logical);
   SDL_Texture* nativeTexture(TextureId id);
+  // The output rectangle of a kept picture: its corner (whole pixels) and size.
+  SDL_Rect pictureRect(const KeptPicture& picture) const;
+  // Hands the gathered triangles to SDL.
+  void flush();
+  void flushSoftware(SDL_Texture* native);
+  void drawGeometry(SDL_Texture* native, std::span<const int> indices);
+  // A quad as a rectangle copy (fill): false when it could not be drawn so.
+  bool drawImageQuad(SDL_Texture* native, const ImageQuad& quad);
+  bool fillQuad(const ImageQuad& quad);
 
   struct Native {
     SDL_Texture* texture = nullptr;
     uint32_t version = 0;
+    bool opaque = false;  // every pixel's alpha is full
+    bool smooth = false;  // scaled with linear filtering
   };
 
   SDL_Window* window_ = nullptr;
@@ -66,12 +94,19 @@ class SdlRenderer final : public Renderer {
   Vec2 logical_;
   Letterbox box_;
   std::vector<Native> natives_;
+  // The triangles gathered, in output pixels, for one texture.
+  TextureId batchTexture_ = kNoTexture;
+  std::vector<Vertex> batch_;
+  std::vector<int> batchIndices_;
   std::vector<uint8_t> sdlVertices_;  // scratch, converted vertices
-  std::vector<int> quadIndices_;      // scratch, indices with quads turned
+  Vec2 pictureOrigin_;                // output pixel of the kept picture being painted
+  std::unique_ptr<ScaledCopies> copies_;
+  std::unique_ptr<KeptPictures> pictures_;
   // SDL's software renderer draws each rectangle of triangles as a blit rounded on its own, so
   // rectangles that share a fractional edge (the slices of a scaled nine-sliced image) leave a
   // one-pixel gap between them; vertices put on whole pixels first share their edges exactly.
-  bool snapToPixels_ = false;
+  bool software_ = false;
+  bool paintingDirect_ = false;  // a picture that could not be kept is painted on the screen
 };
 
 }  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/sdl/scaled_copies.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+uint32_t* row(SDL_Surface* s, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch); }
+
+void mirror(SDL_Surface* s, bool x, bool y) {
+  if (x) {
+    for (int j = 0; j < s->h; ++j) std::reverse(row(s, j), row(s, j) + s->w);
+  }
+  if (y) {
+    for (int j = 0; j < s->h / 2; ++j) std::swap_ranges(row(s, j), row(s, j) + s->w, row(s, s->h - 1 - j));
+  }
+}
+
+// The same products SDL's blitters take of a tinted pixel: each channel times the tint's, over 255.
+void tint(SDL_Surface* s, uint32_t argb) {
+  const uint32_t ta = argb >> 24, tr = (argb >> 16) & 0xFF, tg = (argb >> 8) & 0xFF, tb = argb & 0xFF;
+  for (int j = 0; j < s->h; ++j) {
+    for (uint32_t* p = row(s, j); p < row(s, j) + s->w; ++p) {
+      const uint32_t c = *p;
+      *p = ((c >> 24) * ta / 255) << 24 | (((c >> 16) & 0xFF) * tr / 255) << 16 | (((c >> 8) & 0xFF) * tg / 255) << 8 |
+           (c & 0xFF) * tb / 255;
+    }
+  }
+}
+
+bool opaque(SDL_Surface* s) {
+  for (int j = 0; j < s->h; ++j)
+    for (const uint32_t* p = row(s, j); p < row(s, j) + s->w; ++p)
+      if ((*p >> 24) != 0xFF) return false;
+  return true;
+}
+
+}  // namespace
+
+size_t ScaledCopies::KeyHash::operator()(const ScaledCopyKey& k) const {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(k.texture);
+  mix(k.version);
+  mix(static_cast<uint64_t>(k.x) << 32 | static_cast<uint32_t>(k.y));
+  mix(static_cast<uint64_t>(k.w) << 32 | static_cast<uint32_t>(k.h));
+  mix(static_cast<uint64_t>(k.width) << 32 | static_cast<uint32_t>(k.height));
+  mix(static_cast<uint64_t>(k.flipX) | static_cast<uint64_t>(k.flipY) << 1 | static_cast<uint64_t>(k.smooth) << 2);
+  mix(k.tint);
+  return static_cast<size_t>(h);
+}
+
+ScaledCopies::~ScaledCopies() {
+  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+}
+
+SDL_Texture* ScaledCopies::get(const ScaledCopyKey& key, SDL_Surface* pixels) {
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  if (!pixels || key.width <= 0 || key.height <= 0 || key.w <= 0 || key.h <= 0) return nullptr;
+  std::unique_ptr<SDL_Surface, SurfaceFree> out(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return nullptr;
+  SDL_Rect part{key.x, key.y, key.w, key.h};
+  const bool scaled = key.w != key.width || key.h != key.height;
+  int failed = 0;
+  if (!scaled) {
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    failed = SDL_BlitSurface(pixels, &part, out.get(), nullptr);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
+  } else {
+    failed = key.smooth ? SDL_SoftStretchLinear(pixels, &part, out.get(), nullptr) : SDL_SoftStretch(pixels, &part, out.get(), nullptr);
+  }
+  if (failed != 0) {
+    log::error("render: cannot scale a copy of image ", key.texture, ": ", SDL_GetError());
+    return nullptr;
+  }
+  mirror(out.get(), key.flipX, key.flipY);
+  if (key.tint != 0xFFFFFFFF) tint(out.get(), key.tint);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, out->pixels, out->pitch);
+  // A copy without see-through pixels is copied over what is under it, not blended.
+  SDL_SetTextureBlendMode(texture, opaque(out.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  Copy& copy = copies_[key];
+  copy.texture = texture;
+  copy.bytes = static_cast<size_t>(key.width) * key.height * 4;
+  copy.lastUsed = frame_;
+  bytes_ += copy.bytes;
+  return texture;
+}
+
+void ScaledCopies::endFrame() {
+  ++frame_;
+  if (bytes_ <= budget_) return;
+  // Oldest first, down to three quarters of the budget, so that the next frames have room.
+  std::vector<std::pair<uint64_t, ScaledCopyKey>> byAge;
+  byAge.reserve(copies_.size());
+  for (const auto& [key, copy] : copies_) byAge.emplace_back(copy.lastUsed, key);
+  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [used, key] : byAge) {
+    if (bytes_ <= budget_ / 4 * 3 || used + 1 >= frame_) break;
+    auto it = copies_.find(key);
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    copies_.erase(it);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Copies of images already scaled to the size they are shown at, mirrored as shown and tinted
+// with the colour they are drawn in, for SDL's software renderer. That renderer scales an image
+// by making a fresh scaled picture on every draw and blends tinted pixels one slow way; with a
+// copy kept at the size on screen, each draw is a plain copy of pixels. Copies not used for a
+// while go when the copies pass their memory budget.
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/texture_registry.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+struct ScaledCopyKey {
+  TextureId texture = kNoTexture;
+  uint32_t version = 0;
+  int x = 0, y = 0, w = 0, h = 0;  // the part of the image, in its pixels
+  int width = 0, height = 0;       // the size on screen
+  bool flipX = false, flipY = false;
+  bool smooth = false;             // scaled with linear filtering (else nearest)
+  uint32_t tint = 0xFFFFFFFF;      // ARGB the pixels are multiplied by
+
+  bool operator==(const ScaledCopyKey&) const = default;
+};
+
+class ScaledCopies {
+ public:
+  explicit ScaledCopies(SDL_Renderer* renderer, size_t budgetBytes = 96u << 20) : renderer_(renderer), budget_(budgetBytes) {}
+  ~ScaledCopies();
+  ScaledCopies(const ScaledCopies&) = delete;
+  ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+  // The copy for the key, made from the image's pixels when there is none; null when it cannot
+  // be made.
+  SDL_Texture* get(const ScaledCopyKey& key, SDL_Surface* pixels);
+  // Called once a frame: the frame count ages the copies; over the budget, the oldest go.
+  void endFrame();
+  size_t bytes() const { return bytes_; }
+  size_t count() const { return copies_.size(); }
+
+ private:
+  struct KeyHash {
+    size_t operator()(const ScaledCopyKey& k) const;
+  };
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  SDL_Renderer* renderer_;
+  size_t budget_;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 0;
+  std::unordered_map<ScaledCopyKey, Copy, KeyHash> copies_;
+};
+
+}  // namespace engine
