@@ -41,6 +41,8 @@ std::unique_ptr<engine::Renderer> rendererFor(Drawn drawn) {
 void drawCounters(benchmark::State& state, const engine::Renderer& renderer) {
   state.counters["drawCalls"] = renderer.stats().drawCalls;
   state.counters["triangles"] = renderer.stats().triangles;
+  state.counters["keptCopies"] = renderer.stats().keptCopies;
+  state.counters["keptPaints"] = renderer.stats().keptPaints;
 }
 
 void runField(benchmark::State& state, const FieldSceneParts& parts, Drawn drawn) {

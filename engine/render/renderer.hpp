@@ -58,6 +58,8 @@ class Renderer {
   void beginFrame(Color clear = Color::black());
   void endFrame();
   const RenderStats& stats() const { return stats_; }
+  // The colour the frame in progress was cleared to.
+  Color frameClear() const { return clear_; }
 
   // The one primitive: indexed triangles, untextured when texture is kNoTexture.
   void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);

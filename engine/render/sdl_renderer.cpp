@@ -141,7 +141,11 @@ void SdlRenderer::onBeginFrame(Color clear) {
   SDL_Rect view{static_cast<int>(box_.offset.x), static_cast<int>(box_.offset.y),
                 static_cast<int>(std::lround(logical_.x * box_.scale)), static_cast<int>(std::lround(logical_.y * box_.scale))};
   SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+  // Written, not blended: the colour is solid, and blending a whole screen costs a software
+  // renderer more than all the rest of a frame.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, &view);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::onEndFrame() {
