@@ -38,6 +38,21 @@ std::unique_ptr<engine::Renderer> rendererFor(Drawn drawn) {
   return bench_support::quietNullRenderer();
 }
 
+// The two halves of a frame, apart so that an instruction counter (count_instructions.sh) can
+// tell them by name.
+[[gnu::noinline]] void stepFrame(engine::Application& app) { app.step(1.0f / 60); }
+[[gnu::noinline]] void drawFrameAgain(engine::Renderer& renderer) { engine::drawing::drawFrame(renderer); }
+
+template <class Scene>
+void frames(benchmark::State& state, Scene& scene, engine::Renderer& renderer, Drawn drawn) {
+  // The frames measured find what the renderer keeps already made, as play does after its first.
+  engine::drawing::drawFrame(renderer);
+  for (auto _ : state) {
+    stepFrame(scene.app);
+    if (drawn == Drawn::Software) drawFrameAgain(renderer);
+  }
+}
+
 void drawCounters(benchmark::State& state, const engine::Renderer& renderer) {
   state.counters["drawCalls"] = renderer.stats().drawCalls;
   state.counters["triangles"] = renderer.stats().triangles;
@@ -45,34 +60,25 @@ void drawCounters(benchmark::State& state, const engine::Renderer& renderer) {
   state.counters["keptPaints"] = renderer.stats().keptPaints;
 }
 
-void runField(benchmark::State& state, const FieldSceneParts& parts, Drawn drawn) {
-  bench_support::FieldScene scene(parts);
+template <class Scene>
+void runScene(benchmark::State& state, Scene& scene, Drawn drawn) {
   auto renderer = rendererFor(drawn);
   if (!scene || !renderer) {
     state.SkipWithError("the scene could not be set up");
     return;
   }
-  for (auto _ : state) {
-    scene.frame();
-    if (drawn == Drawn::Software) engine::drawing::drawFrame(*renderer);
-  }
-  if (drawn == Drawn::Null) engine::drawing::drawFrame(*renderer);  // once, for the counters
+  frames(state, scene, *renderer, drawn);
   drawCounters(state, *renderer);
+}
+
+void runField(benchmark::State& state, const FieldSceneParts& parts, Drawn drawn) {
+  bench_support::FieldScene scene(parts);
+  runScene(state, scene, drawn);
 }
 
 void runTitle(benchmark::State& state, Drawn drawn) {
   bench_support::TitleScene scene;
-  auto renderer = rendererFor(drawn);
-  if (!scene || !renderer) {
-    state.SkipWithError("the title could not be set up");
-    return;
-  }
-  for (auto _ : state) {
-    scene.frame();
-    if (drawn == Drawn::Software) engine::drawing::drawFrame(*renderer);
-  }
-  if (drawn == Drawn::Null) engine::drawing::drawFrame(*renderer);
-  drawCounters(state, *renderer);
+  runScene(state, scene, drawn);
 }
 
 void runMapChange(benchmark::State& state, Drawn drawn) {
@@ -83,7 +89,7 @@ void runMapChange(benchmark::State& state, Drawn drawn) {
     return;
   }
   for (auto _ : state) {
-    if (!journeys.travel([&] { engine::drawing::drawFrame(*renderer); })) {
+    if (!journeys.travel([&] { drawFrameAgain(*renderer); })) {
       state.SkipWithError("the journey did not end");
       return;
     }
