@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/sdl/kept_pictures.hpp"
 #include "engine/render/sdl/scaled_copies.hpp"
+#include "engine/render/sdl/triangle_filler.hpp"
 
 namespace engine {
 namespace {
@@ -168,6 +169,7 @@ void SdlRenderer::applyClip(const std::optional<Rect>& r) {
                 static_cast<int>(std::lround(out.w)), static_cast<int>(std::lround(out.h))};
   if (clip.w <= 0 || clip.h <= 0) clip = {0, 0, 0, 0};
   SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
 }
 
 SDL_Texture* SdlRenderer::nativeTexture(TextureId id) {
@@ -244,12 +246,29 @@ void SdlRenderer::flushSoftware(SDL_Texture* native) {
       k += 3;
       continue;
     }
-    if (k > run) drawGeometry(native, indices.subspan(run, k - run));
+    if (k > run) drawTrianglesSoftware(native, indices.subspan(run, k - run));
     if (native ? !drawImageQuad(native, quad) : !fillQuad(quad)) drawGeometry(native, indices.subspan(k, 6));
     k += 6;
     run = k;
   }
-  if (run < indices.size()) drawGeometry(native, indices.subspan(run));
+  if (run < indices.size()) drawTrianglesSoftware(native, indices.subspan(run));
+}
+
+void SdlRenderer::drawTrianglesSoftware(SDL_Texture* native, std::span<const int> indices) {
+  // Straight into the offscreen picture where it is the one drawn into; SDL's own filler elsewhere.
+  SDL_Surface* pixels = batchTexture_ == kNoTexture ? nullptr : textures::surface(batchTexture_);
+  if (!target_ || paintingPicture_ || (batchTexture_ != kNoTexture && !pixels)) return drawGeometry(native, indices);
+  SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+  const PixelPicture into{static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, target_->w, target_->h};
+  const FillTexture texture = pixels ? FillTexture{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h}
+                                     : FillTexture{};
+  for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
+    const Vertex& a = batch_[static_cast<size_t>(indices[t])];
+    const Vertex& b = batch_[static_cast<size_t>(indices[t + 1])];
+    const Vertex& c = batch_[static_cast<size_t>(indices[t + 2])];
+    if (fillable(a, b, c)) fillTriangle(into, clip_, texture, a, b, c);
+    else drawGeometry(native, indices.subspan(t, 3));
+  }
 }
 
 void SdlRenderer::drawGeometry(SDL_Texture* native, std::span<const int> indices) {
@@ -328,13 +347,14 @@ bool SdlRenderer::beginPicture(const KeptPicture& picture) {
   // Drawn where it lies in the picture: the corner's fraction of a pixel stays in the picture, so
   // a picture painted once fits wherever the camera later puts it.
   pictureOrigin_ = box_.toOutput(Vec2{picture.area.x, picture.area.y});
+  paintingPicture_ = true;
   return true;
 }
 
 void SdlRenderer::endPicture() {
   flush();
   if (!paintingDirect_) pictures_->endPainting();
-  paintingDirect_ = false;
+  paintingDirect_ = paintingPicture_ = false;
   pictureOrigin_ = {};
 }
 

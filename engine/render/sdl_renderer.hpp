@@ -16,6 +16,7 @@
 #include "engine/render/letterbox.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sdl/image_quad.hpp"
+#include "engine/render/sdl/triangle_filler.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -77,6 +78,7 @@ class SdlRenderer final : public Renderer {
   void flush();
   void flushSoftware(SDL_Texture* native);
   void drawGeometry(SDL_Texture* native, std::span<const int> indices);
+  void drawTrianglesSoftware(SDL_Texture* native, std::span<const int> indices);
   // A quad as a rectangle copy (fill): false when it could not be drawn so.
   bool drawImageQuad(SDL_Texture* native, const ImageQuad& quad);
   bool fillQuad(const ImageQuad& quad);
@@ -106,7 +108,9 @@ class SdlRenderer final : public Renderer {
   // rectangles that share a fractional edge (the slices of a scaled nine-sliced image) leave a
   // one-pixel gap between them; vertices put on whole pixels first share their edges exactly.
   bool software_ = false;
-  bool paintingDirect_ = false;  // a picture that could not be kept is painted on the screen
+  bool paintingDirect_ = false;   // a picture that could not be kept is painted on the screen
+  bool paintingPicture_ = false;  // drawing goes into a kept picture
+  PixelBox clip_;                 // output pixels drawing is held to
 };
 
 }  // namespace engine
