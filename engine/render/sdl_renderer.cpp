@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/sdl/kept_pictures.hpp"
+#include "engine/render/sdl/pixel_blits.hpp"
 #include "engine/render/sdl/scaled_copies.hpp"
 #include "engine/render/sdl/triangle_filler.hpp"
 
@@ -257,9 +258,9 @@ void SdlRenderer::flushSoftware(SDL_Texture* native) {
 void SdlRenderer::drawTrianglesSoftware(SDL_Texture* native, std::span<const int> indices) {
   // Straight into the offscreen picture where it is the one drawn into; SDL's own filler elsewhere.
   SDL_Surface* pixels = batchTexture_ == kNoTexture ? nullptr : textures::surface(batchTexture_);
-  if (!target_ || paintingPicture_ || (batchTexture_ != kNoTexture && !pixels)) return drawGeometry(native, indices);
+  if (!drawsDirect() || (batchTexture_ != kNoTexture && !pixels)) return drawGeometry(native, indices);
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first
-  const PixelPicture into{static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, target_->w, target_->h};
+  const PixelPicture into = framePixels();
   const FillTexture texture = pixels ? FillTexture{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h}
                                      : FillTexture{};
   for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
@@ -305,18 +306,40 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
   key.tint = argbOf(quad.color);
   if (key.w <= 0 || key.h <= 0) return true;  // nothing of the image shows
   const SDL_Rect to{static_cast<int>(quad.screen.x), static_cast<int>(quad.screen.y), key.width, key.height};
-  if (key.w == key.width && key.h == key.height && !key.flipX && !key.flipY && key.tint == 0xFFFFFFFF) {
+  SDL_Surface* source = textures::surface(batchTexture_);
+  const bool asItIs = key.w == key.width && key.h == key.height && !key.flipX && !key.flipY && key.tint == 0xFFFFFFFF;
+  if (drawsDirect() && source) {
+    PixelImage image;
+    if (asItIs) {
+      image = {static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(key.y) * (source->pitch / 4) + key.x,
+               source->pitch / 4, key.w, key.h, n.opaque};
+    } else {
+      const ScaledCopy* copy = copies_->get(key, source);
+      if (!copy) return false;
+      image = {static_cast<const uint32_t*>(copy->pixels->pixels), copy->pixels->pitch / 4, key.width, key.height, copy->opaque};
+    }
+    SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+    copyImage(framePixels(), clip_, image, to.x, to.y);
+    return true;
+  }
+  if (asItIs) {
     const SDL_Rect from{key.x, key.y, key.w, key.h};
     return SDL_RenderCopy(renderer_, native, &from, &to) == 0;
   }
-  SDL_Texture* copy = copies_->get(key, textures::surface(batchTexture_));
-  return copy && SDL_RenderCopy(renderer_, copy, nullptr, &to) == 0;
+  ScaledCopy* copy = copies_->get(key, source);
+  SDL_Texture* texture = copy ? copies_->texture(*copy) : nullptr;
+  return texture && SDL_RenderCopy(renderer_, texture, nullptr, &to) == 0;
 }
 
 bool SdlRenderer::fillQuad(const ImageQuad& quad) {
   const SDL_Rect to{static_cast<int>(quad.screen.x), static_cast<int>(quad.screen.y), static_cast<int>(quad.screen.w),
                     static_cast<int>(quad.screen.h)};
   const Color c = quad.color;
+  if (drawsDirect()) {
+    SDL_RenderFlush(renderer_);
+    fillBox(framePixels(), clip_, {to.x, to.y, to.x + to.w, to.y + to.h}, argbOf(c));
+    return true;
+  }
   SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
   // A solid colour is written, not blended: the same pixels, many times faster.
   const bool opaque = toByte(c.a) == 255;
@@ -324,6 +347,12 @@ bool SdlRenderer::fillQuad(const ImageQuad& quad) {
   const bool drawn = SDL_RenderFillRect(renderer_, &to) == 0;
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return drawn;
+}
+
+bool SdlRenderer::drawsDirect() const { return target_ && !paintingPicture_; }
+
+PixelPicture SdlRenderer::framePixels() const {
+  return {static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, target_->w, target_->h};
 }
 
 SDL_Rect SdlRenderer::pictureRect(const KeptPicture& picture) const {

@@ -45,6 +45,7 @@ class SdlRenderer final : public Renderer {
 
   Vec2 logicalSize() const override { return logical_; }
   bool keepsPictures() const override { return true; }
+  bool scalesCheaply() const override { return !software_; }
 
   bool offscreen() const { return window_ == nullptr; }
   // SDL's software renderer, without a graphics driver's help.
@@ -82,6 +83,10 @@ class SdlRenderer final : public Renderer {
   // A quad as a rectangle copy (fill): false when it could not be drawn so.
   bool drawImageQuad(SDL_Texture* native, const ImageQuad& quad);
   bool fillQuad(const ImageQuad& quad);
+  // Whether drawing goes straight into the offscreen picture's pixels (the frame drawn, not a
+  // kept picture), and those pixels.
+  bool drawsDirect() const;
+  PixelPicture framePixels() const;
 
   struct Native {
     SDL_Texture* texture = nullptr;

@@ -61,13 +61,29 @@ size_t ScaledCopies::KeyHash::operator()(const ScaledCopyKey& k) const {
 }
 
 ScaledCopies::~ScaledCopies() {
-  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+  for (auto& [key, copy] : copies_) release(copy);
 }
 
-SDL_Texture* ScaledCopies::get(const ScaledCopyKey& key, SDL_Surface* pixels) {
+void ScaledCopies::release(Copy& c) {
+  if (c.copy.texture) SDL_DestroyTexture(c.copy.texture);
+  if (c.copy.pixels) SDL_FreeSurface(c.copy.pixels);
+  c.copy = {};
+}
+
+SDL_Texture* ScaledCopies::texture(ScaledCopy& copy) {
+  if (copy.texture || !copy.pixels) return copy.texture;
+  copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, copy.pixels->w, copy.pixels->h);
+  if (!copy.texture) return nullptr;
+  SDL_UpdateTexture(copy.texture, nullptr, copy.pixels->pixels, copy.pixels->pitch);
+  // A copy without see-through pixels is copied over what is under it, not blended.
+  SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return copy.texture;
+}
+
+ScaledCopy* ScaledCopies::get(const ScaledCopyKey& key, SDL_Surface* pixels) {
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return &it->second.copy;
   }
   if (!pixels || key.width <= 0 || key.height <= 0 || key.w <= 0 || key.h <= 0) return nullptr;
   std::unique_ptr<SDL_Surface, SurfaceFree> out(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -88,17 +104,13 @@ SDL_Texture* ScaledCopies::get(const ScaledCopyKey& key, SDL_Surface* pixels) {
   }
   mirror(out.get(), key.flipX, key.flipY);
   if (key.tint != 0xFFFFFFFF) tint(out.get(), key.tint);
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
-  if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, out->pixels, out->pitch);
-  // A copy without see-through pixels is copied over what is under it, not blended.
-  SDL_SetTextureBlendMode(texture, opaque(out.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  Copy& copy = copies_[key];
-  copy.texture = texture;
-  copy.bytes = static_cast<size_t>(key.width) * key.height * 4;
-  copy.lastUsed = frame_;
-  bytes_ += copy.bytes;
-  return texture;
+  Copy& c = copies_[key];
+  c.copy.opaque = opaque(out.get());
+  c.copy.pixels = out.release();
+  c.bytes = static_cast<size_t>(key.width) * key.height * 4;
+  c.lastUsed = frame_;
+  bytes_ += c.bytes;
+  return &c.copy;
 }
 
 void ScaledCopies::endFrame() {
@@ -112,7 +124,7 @@ void ScaledCopies::endFrame() {
   for (const auto& [used, key] : byAge) {
     if (bytes_ <= budget_ / 4 * 3 || used + 1 >= frame_) break;
     auto it = copies_.find(key);
-    SDL_DestroyTexture(it->second.texture);
+    release(it->second);
     bytes_ -= it->second.bytes;
     copies_.erase(it);
   }

@@ -2,8 +2,9 @@
 // Copies of images already scaled to the size they are shown at, mirrored as shown and tinted
 // with the colour they are drawn in, for SDL's software renderer. That renderer scales an image
 // by making a fresh scaled picture on every draw and blends tinted pixels one slow way; with a
-// copy kept at the size on screen, each draw is a plain copy of pixels. Copies not used for a
-// while go when the copies pass their memory budget.
+// copy kept at the size on screen, each draw is a plain copy of pixels (from the copy's pixels,
+// or from a texture of them made when first asked for). Copies not used for a while go when the
+// copies pass their memory budget.
 #include <cstdint>
 #include <unordered_map>
 
@@ -27,6 +28,12 @@ struct ScaledCopyKey {
   bool operator==(const ScaledCopyKey&) const = default;
 };
 
+struct ScaledCopy {
+  SDL_Surface* pixels = nullptr;  // ARGB8888, of the size on screen
+  bool opaque = false;            // no see-through pixel
+  SDL_Texture* texture = nullptr; // made by ScaledCopies::texture
+};
+
 class ScaledCopies {
  public:
   explicit ScaledCopies(SDL_Renderer* renderer, size_t budgetBytes = 96u << 20) : renderer_(renderer), budget_(budgetBytes) {}
@@ -36,7 +43,9 @@ class ScaledCopies {
 
   // The copy for the key, made from the image's pixels when there is none; null when it cannot
   // be made.
-  SDL_Texture* get(const ScaledCopyKey& key, SDL_Surface* pixels);
+  ScaledCopy* get(const ScaledCopyKey& key, SDL_Surface* pixels);
+  // The copy as a texture of the renderer, made on first use; null when it cannot be made.
+  SDL_Texture* texture(ScaledCopy& copy);
   // Called once a frame: the frame count ages the copies; over the budget, the oldest go.
   void endFrame();
   size_t bytes() const { return bytes_; }
@@ -47,10 +56,11 @@ class ScaledCopies {
     size_t operator()(const ScaledCopyKey& k) const;
   };
   struct Copy {
-    SDL_Texture* texture = nullptr;
+    ScaledCopy copy;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
   };
+  void release(Copy& c);
 
   SDL_Renderer* renderer_;
   size_t budget_;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/sdl/pixel_blend.hpp"
+
 namespace engine {
 namespace {
 
@@ -22,21 +24,6 @@ struct Edge {
   float at(float x, float y) const { return (a * x + b * y) + c; }
   bool inside(float value) const { return value > 0 || (value == 0 && takesTies); }
 };
-
-// SDL's blend of a straight (not premultiplied) colour, in its own integer steps.
-uint32_t blend(uint32_t src, uint32_t dst) {
-  uint32_t sa = src >> 24;
-  if (sa == 255) return src;
-  if (sa == 0) return dst;
-  uint32_t sr = (src >> 16) & 0xFF, sg = (src >> 8) & 0xFF, sb = src & 0xFF;
-  sr = sr * sa / 255;
-  sg = sg * sa / 255;
-  sb = sb * sa / 255;
-  const uint32_t keep = 255 - sa;
-  const uint32_t dr = sr + keep * ((dst >> 16) & 0xFF) / 255, dg = sg + keep * ((dst >> 8) & 0xFF) / 255,
-                 db = sb + keep * (dst & 0xFF) / 255, da = sa + keep * (dst >> 24) / 255;
-  return da << 24 | dr << 16 | dg << 8 | db;
-}
 
 uint32_t tinted(uint32_t texel, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta) {
   return ((texel >> 24) * ta / 255) << 24 | (((texel >> 16) & 0xFF) * tr / 255) << 16 | (((texel >> 8) & 0xFF) * tg / 255) << 8 |
@@ -105,7 +92,7 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
     while (xb > xa && !in(xb - 1)) --xb;
     uint32_t* row = into.pixels + static_cast<std::ptrdiff_t>(y) * into.pitch;
     if (!texture.pixels) {
-      for (int x = xa; x < xb; ++x) row[x] = blend(solid, row[x]);
+      for (int x = xa; x < xb; ++x) row[x] = blendPixel(solid, row[x]);
       continue;
     }
     // Texel coordinates move evenly along the row; a cast truncates, and the clamp makes it the floor.
@@ -113,8 +100,9 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
     for (int x = xa; x < xb; ++x, u += udx, w += vdx) {
       const int tu = std::clamp(static_cast<int>(u), 0, maxU), tv = std::clamp(static_cast<int>(w), 0, maxV);
       uint32_t src = texture.pixels[static_cast<std::ptrdiff_t>(tv) * texture.pitch + tu];
+      if ((src >> 24) == 0) continue;  // nothing shows, whatever the tint
       if (!plainTint) src = tinted(src, tr, tg, tb, ta);
-      row[x] = blend(src, row[x]);
+      row[x] = blendPixel(src, row[x]);
     }
   }
 }

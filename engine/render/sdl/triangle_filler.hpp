@@ -3,24 +3,15 @@
 // software renderer, whose own triangle filler takes some twenty nanoseconds a pixel. The pixels
 // come out as that filler makes them: the texture sampled at each pixel's centre, nearest texel,
 // its coordinates spanning the texture's first to last texel; the tint multiplied in and the result
-// blended as SDL blends. A triangle covers the pixels whose centres lie inside it; of two
+// blended as SDL blends its copies (pixel_blend.hpp). A triangle covers the pixels whose centres lie inside it; of two
 // triangles sharing an edge, exactly one takes the pixels on it, so a see-through quad blends once.
 #include <cstdint>
 
 #include "engine/core/math.hpp"
+#include "engine/render/sdl/pixel_picture.hpp"
 #include "engine/render/vertex.hpp"
 
 namespace engine {
-
-struct PixelPicture {
-  uint32_t* pixels = nullptr;
-  int pitch = 0;  // pixels a row
-  int width = 0, height = 0;
-};
-
-struct PixelBox {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
-};
 
 struct FillTexture {
   const uint32_t* pixels = nullptr;  // null for a solid colour

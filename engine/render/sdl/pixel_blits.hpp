@@ -1,0 +1,23 @@
+#pragma once
+// Copying images and filling boxes straight into a picture in memory, for SDL's software
+// renderer: the same pixels its blitters make (the blend of its copies with per-pixel alpha, the
+// blend of its filled rectangles), at a fraction of their cost. Everything is held to the clip.
+#include <cstdint>
+
+#include "engine/render/sdl/pixel_picture.hpp"
+
+namespace engine {
+
+struct PixelImage {
+  const uint32_t* pixels = nullptr;  // ARGB8888, the first pixel of the part shown
+  int pitch = 0;                     // pixels a row
+  int width = 0, height = 0;
+  bool opaque = false;               // every alpha is full: copied over, not blended
+};
+
+// The image with its top-left corner at (x, y).
+void copyImage(const PixelPicture& into, const PixelBox& clip, const PixelImage& image, int x, int y);
+// The box in one colour (ARGB), blended unless its alpha is full.
+void fillBox(const PixelPicture& into, const PixelBox& clip, PixelBox box, uint32_t argb);
+
+}  // namespace engine
