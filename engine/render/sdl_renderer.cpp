@@ -30,13 +30,30 @@ uint32_t argbOf(Color c) {
          toByte(c.b);
 }
 
+const uint32_t* rowOf(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+}
+
 bool opaqueSurface(const SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
-  }
+  for (int y = 0; y < s->h; ++y)
+    for (const uint32_t* p = rowOf(s, y); p < rowOf(s, y) + s->w; ++p)
+      if ((*p >> 24) != 0xFF) return false;
   return true;
+}
+
+bool uniformSurface(const SDL_Surface* s) {
+  if (s->w <= 0 || s->h <= 0) return false;
+  const uint32_t first = rowOf(s, 0)[0];
+  for (int y = 0; y < s->h; ++y)
+    for (const uint32_t* p = rowOf(s, y); p < rowOf(s, y) + s->w; ++p)
+      if (*p != first) return false;
+  return true;
+}
+
+// A pixel tinted the way SDL tints: each channel times the tint's, over 255.
+uint32_t tintedPixel(uint32_t c, uint32_t t) {
+  auto channel = [&](int shift) { return ((c >> shift) & 0xFF) * ((t >> shift) & 0xFF) / 255 << shift; };
+  return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
 // An accelerated renderer blends a quad at a fraction of a pixel over two pixels; an image shown at
@@ -173,6 +190,12 @@ void SdlRenderer::applyClip(const std::optional<Rect>& r) {
   clip_ = {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
 }
 
+void SdlRenderer::describe(Native& n, const SDL_Surface* pixels) {
+  n.opaque = opaqueSurface(pixels);
+  n.uniform = uniformSurface(pixels);
+  n.colour = n.uniform ? rowOf(pixels, 0)[0] : 0;
+}
+
 SDL_Texture* SdlRenderer::nativeTexture(TextureId id) {
   if (id == kNoTexture) return nullptr;
   if (id >= natives_.size()) natives_.resize(textures::endId());
@@ -187,7 +210,7 @@ SDL_Texture* SdlRenderer::nativeTexture(TextureId id) {
     if (w == pixels->w && h == pixels->h) {
       SDL_UpdateTexture(n.texture, nullptr, pixels->pixels, pixels->pitch);
       n.version = info.version;
-      n.opaque = opaqueSurface(pixels);
+      describe(n, pixels);
       return n.texture;
     }
     SDL_DestroyTexture(n.texture);
@@ -203,7 +226,7 @@ SDL_Texture* SdlRenderer::nativeTexture(TextureId id) {
   SDL_GetTextureScaleMode(n.texture, &mode);
   n.smooth = mode != SDL_ScaleModeNearest;
   n.version = info.version;
-  n.opaque = opaqueSurface(pixels);
+  describe(n, pixels);
   return n.texture;
 }
 
@@ -308,6 +331,12 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
   const SDL_Rect to{static_cast<int>(quad.screen.x), static_cast<int>(quad.screen.y), key.width, key.height};
   SDL_Surface* source = textures::surface(batchTexture_);
   const bool asItIs = key.w == key.width && key.h == key.height && !key.flipX && !key.flipY && key.tint == 0xFFFFFFFF;
+  if (drawsDirect() && n.uniform) {
+    // An image of one colour (a tint over the screen, a bar) is a box of that colour.
+    SDL_RenderFlush(renderer_);
+    fillBox(framePixels(), clip_, {to.x, to.y, to.x + to.w, to.y + to.h}, tintedPixel(n.colour, key.tint));
+    return true;
+  }
   if (drawsDirect() && source) {
     PixelImage image;
     if (asItIs) {

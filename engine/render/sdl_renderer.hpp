@@ -93,7 +93,10 @@ class SdlRenderer final : public Renderer {
     uint32_t version = 0;
     bool opaque = false;  // every pixel's alpha is full
     bool smooth = false;  // scaled with linear filtering
+    bool uniform = false; // every pixel the same colour
+    uint32_t colour = 0;  // that colour
   };
+  static void describe(Native& n, const SDL_Surface* pixels);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -1,21 +1,20 @@
 #pragma once
-// SDL's software blend of a pixel with its own alpha over another (ARGB8888): the colour moved
-// towards the source by its alpha over 256, two channels at a time; an alpha of 0 keeps the pixel
-// and one of 255 replaces it. Every software path blends with it, so they all agree to the level.
+// How the software paths blend a pixel with its own alpha over one of the frame (ARGB8888): each
+// colour channel moved towards the source by its alpha, taken as a share of 256 (255 counting as
+// all of it), so a clear pixel keeps the frame's and a full one replaces it; the frame's alpha
+// stays (the frame is opaque). That is SDL's blend of its copies to within a level, without its
+// branches.
 #include <cstdint>
 
 namespace engine {
 
 inline uint32_t blendPixel(uint32_t s, uint32_t d) {
-  const uint32_t alpha = s >> 24;
-  if (alpha == 0) return d;
-  if (alpha == 255) return s;
-  uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-  d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-  const uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
-  const uint32_t g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-  const uint32_t dalpha = alpha + ((d >> 24) * (alpha ^ 0xFF) >> 8);
-  return d1 | g | dalpha << 24;
+  uint32_t a = s >> 24;
+  a += a >> 7;
+  const uint32_t keep = 256 - a;
+  const uint32_t rb = (((s & 0xff00ff) * a + (d & 0xff00ff) * keep) >> 8) & 0xff00ff;
+  const uint32_t g = (((s & 0xff00) * a + (d & 0xff00) * keep) >> 8) & 0xff00;
+  return (d & 0xff000000) | rb | g;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Copying images and filling boxes straight into a picture in memory, for SDL's software
-// renderer: the same pixels its blitters make (the blend of its copies with per-pixel alpha, the
-// blend of its filled rectangles), at a fraction of their cost. Everything is held to the clip.
+// renderer: the pixels its blitters make, to within a level (pixel_blend.hpp), at a fraction of
+// their cost. Everything is held to the clip.
 #include <cstdint>
 
 #include "engine/render/sdl/pixel_picture.hpp"

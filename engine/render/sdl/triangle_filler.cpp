@@ -100,7 +100,6 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
     for (int x = xa; x < xb; ++x, u += udx, w += vdx) {
       const int tu = std::clamp(static_cast<int>(u), 0, maxU), tv = std::clamp(static_cast<int>(w), 0, maxV);
       uint32_t src = texture.pixels[static_cast<std::ptrdiff_t>(tv) * texture.pitch + tu];
-      if ((src >> 24) == 0) continue;  // nothing shows, whatever the tint
       if (!plainTint) src = tinted(src, tr, tg, tb, ta);
       row[x] = blendPixel(src, row[x]);
     }
