@@ -2,7 +2,9 @@
 // picture a machine without a graphics driver gets), each beside the same frames drawn into the
 // null renderer in the same run. A frame is the whole step of the game (its logic, drawn into the
 // quiet null renderer) and, for the software figure, the same frame drawn again into the
-// software renderer, the way a screenshot is drawn.
+// software renderer, the way a screenshot is drawn. Where there is a display, the same frames are
+// drawn a third way, into a window's renderer (under Xvfb, Mesa's software OpenGL: the path of an
+// accelerated renderer, drawn by the CPU, its threads counted in the process's time).
 //
 // - BusyFieldLayers: the busy field map (bench/support/field_scene.hpp) built up a layer at a
 //   time, so each step's difference is that layer's share of the frame: the map alone (its tile
@@ -15,6 +17,7 @@
 //   drawn, so the new map's picture caches are built within it. Goal: under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,11 +33,21 @@ namespace {
 
 using bench_support::FieldSceneParts;
 
-enum class Drawn { Null, Software };
+// Window: a window's renderer as the game makes it, where there is a display (under Xvfb, drawn in
+// memory and shown through Mesa's software OpenGL); AcceleratedWindow: the same window drawn by
+// its renderer itself (the path of a graphics card, here Mesa drawing on the CPU). Both skipped
+// without a display.
+enum class Drawn { Null, Software, Window, AcceleratedWindow };
 
 // The renderer the benchmark draws the frames into, besides the scene's own quiet one.
 std::unique_ptr<engine::Renderer> rendererFor(Drawn drawn) {
   if (drawn == Drawn::Software) return engine::SdlRenderer::createOffscreen();
+  if (drawn == Drawn::Window || drawn == Drawn::AcceleratedWindow) {
+    if (!std::getenv("DISPLAY")) return nullptr;
+    return engine::SdlRenderer::createWindow(
+        {.title = "render_bench", .resizable = false, .vsync = false,
+         .drawing = drawn == Drawn::Window ? engine::WindowDrawing::Automatic : engine::WindowDrawing::ByTheRenderer});
+  }
   return bench_support::quietNullRenderer();
 }
 
@@ -49,7 +62,7 @@ void frames(benchmark::State& state, Scene& scene, engine::Renderer& renderer, D
   engine::drawing::drawFrame(renderer);
   for (auto _ : state) {
     stepFrame(scene.app);
-    if (drawn == Drawn::Software) drawFrameAgain(renderer);
+    if (drawn != Drawn::Null) drawFrameAgain(renderer);
   }
 }
 
@@ -63,7 +76,11 @@ void drawCounters(benchmark::State& state, const engine::Renderer& renderer) {
 template <class Scene>
 void runScene(benchmark::State& state, Scene& scene, Drawn drawn) {
   auto renderer = rendererFor(drawn);
-  if (!scene || !renderer) {
+  if (!renderer) {
+    state.SkipWithError(drawn >= Drawn::Window ? "no display for a window" : "no renderer");
+    return;
+  }
+  if (!scene) {
     state.SkipWithError("the scene could not be set up");
     return;
   }
@@ -85,7 +102,7 @@ void runMapChange(benchmark::State& state, Drawn drawn) {
   bench_support::Journeys journeys;
   auto renderer = rendererFor(drawn);
   if (!renderer) {
-    state.SkipWithError("no renderer");
+    state.SkipWithError(drawn >= Drawn::Window ? "no display for a window" : "no renderer");
     return;
   }
   for (auto _ : state) {
@@ -118,8 +135,10 @@ FieldSceneParts home(int cinema) {
 constexpr int kDialogue = 202;
 
 void registerBoth(const std::string& name, const std::function<void(benchmark::State&, Drawn)>& run) {
-  for (Drawn drawn : {Drawn::Null, Drawn::Software}) {
-    const std::string full = name + (drawn == Drawn::Null ? "/NullRenderer" : "/SoftwareRenderer");
+  constexpr const char* kKinds[] = {"/NullRenderer", "/SoftwareRenderer", "/WindowRenderer", "/AcceleratedWindowRenderer"};
+  for (Drawn drawn : {Drawn::Null, Drawn::Software, Drawn::Window, Drawn::AcceleratedWindow}) {
+    const char* kind = kKinds[static_cast<int>(drawn)];
+    const std::string full = name + kind;
     benchmark::RegisterBenchmark(full.c_str(), [run, drawn](benchmark::State& s) { run(s, drawn); })
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime();

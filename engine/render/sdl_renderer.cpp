@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/sdl/kept_pictures.hpp"
+#include "engine/render/sdl/memory_frame.hpp"
 #include "engine/render/sdl/pixel_blits.hpp"
 #include "engine/render/sdl/scaled_copies.hpp"
 #include "engine/render/sdl/triangle_filler.hpp"
@@ -101,10 +102,27 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const WindowOptions& opti
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0)
-    log::info("render: drawing with SDL's ", info.name, " renderer", (info.flags & SDL_RENDERER_SOFTWARE) ? " (software)" : "");
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer, nullptr, {960, 540}));
+  const Vec2 logical{960, 540};
+  std::string what;
+  const bool onCpu = rasterizesOnCpu(renderer, what);
+  if (options.drawing == WindowDrawing::InMemory || (options.drawing == WindowDrawing::Automatic && onCpu)) {
+    // The window's pixels cannot be had while a renderer of it lives.
+    SDL_DestroyRenderer(renderer);
+    if (auto frame = MemoryFrame::create(window, logical)) {
+      log::info("render: drawing in memory, where SDL's ", what, " renderer would draw on the CPU too");
+      auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(window, frame->drawer(), frame->picture(), logical));
+      made->memory_ = std::move(frame);
+      return made;
+    }
+    renderer = SDL_CreateRenderer(window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer) {
+      log::error("render: cannot create a renderer again: ", SDL_GetError());
+      SDL_DestroyWindow(window);
+      return nullptr;
+    }
+  }
+  log::info("render: drawing with SDL's ", what, " renderer");
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer, nullptr, logical));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Vec2 logicalSize) {
@@ -130,8 +148,12 @@ SdlRenderer::~SdlRenderer() {
   for (auto& n : natives_) {
     if (n.texture) SDL_DestroyTexture(n.texture);
   }
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (target_) SDL_FreeSurface(target_);
+  if (memory_) {
+    memory_.reset();  // its drawer and picture with it
+  } else {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+  }
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -144,7 +166,7 @@ Letterbox SdlRenderer::letterbox() const {
 }
 
 Vec2 SdlRenderer::windowToLogical(Vec2 p) const {
-  Letterbox box = letterbox();
+  Letterbox box = memory_ ? memory_->windowBox() : letterbox();
   if (window_) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -171,7 +193,8 @@ void SdlRenderer::onEndFrame() {
   flush();
   if (copies_) copies_->endFrame();
   pictures_->endFrame();
-  if (window_) SDL_RenderPresent(renderer_);
+  if (memory_) memory_->present();
+  else if (window_) SDL_RenderPresent(renderer_);
   else SDL_RenderFlush(renderer_);
 }
 

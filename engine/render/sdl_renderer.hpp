@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 renderer: a resizable desktop window that shows the logical 960x540 picture
 // letterboxed, or an offscreen picture (a software renderer on a surface, no display needed)
-// that can be saved as PNG.
+// that can be saved as PNG. A window whose renderer would rasterize on the CPU draws its frame in
+// memory instead, as the offscreen picture is drawn, and copies it into the window's pixels.
 //
 // Triangles are gathered while they keep to one texture and handed to SDL as one list. SDL's
 // software renderer (the offscreen one, and a window's where there is no graphics driver) fills
@@ -28,12 +29,19 @@ namespace engine {
 
 class ScaledCopies;
 class KeptPictures;
+class MemoryFrame;
+
+// How a window's frame is drawn: by the window's renderer, or in memory by our software paths and
+// copied into the window (memory_frame.hpp); by default in memory where the window's renderer
+// would rasterize on the CPU anyway.
+enum class WindowDrawing { Automatic, ByTheRenderer, InMemory };
 
 struct WindowOptions {
   std::string title = "Harrowdeep";
   int width = 960, height = 540;
   bool resizable = true;
   bool vsync = true;
+  WindowDrawing drawing = WindowDrawing::Automatic;
 };
 
 class SdlRenderer final : public Renderer {
@@ -56,7 +64,7 @@ class SdlRenderer final : public Renderer {
   // The current letterbox of the drawable.
   Letterbox letterbox() const;
 
-  // Offscreen only: writes the last frame drawn as PNG. False (logged) on failure.
+  // Offscreen (or drawn in memory) only: writes the last frame drawn as PNG. False (logged) on failure.
   bool saveScreenshot(const std::filesystem::path& file);
   // The colour of one logical pixel of the last offscreen frame (tests look at pixels).
   Color pixelAt(int x, int y) const;
@@ -112,6 +120,7 @@ class SdlRenderer final : public Renderer {
   Vec2 pictureOrigin_;                // output pixel of the kept picture being painted
   std::unique_ptr<ScaledCopies> copies_;
   std::unique_ptr<KeptPictures> pictures_;
+  std::unique_ptr<MemoryFrame> memory_;  // the window's frame, drawn in memory
   // SDL's software renderer draws each rectangle of triangles as a blit rounded on its own, so
   // rectangles that share a fractional edge (the slices of a scaled nine-sliced image) leave a
   // one-pixel gap between them; vertices put on whole pixels first share their edges exactly.
