@@ -47,6 +47,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--clock-shift") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.clockShift)) return error = "--clock-shift takes seconds", std::nullopt;
+    } else if (a == "--log-frame-rate") {
+      o.logFrameRate = true;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {
@@ -60,16 +62,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage() {
   return "usage: game [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--assets DIR]\n"
          "            [--script FILE] [--screenshot OUT.png] [--time-server URL] [--clock-shift SECONDS]\n"
+         "            [--log-frame-rate]\n"
          "  --headless      no window and no sound device; frames run with a fixed dt\n"
          "  --frames N      headless: run N frames (after the script, if any)\n"
          "  --dt SECONDS    headless: length of one frame (default 1/60)\n"
          "  --data-dir DIR  where saves, preferences and analytics go (default ~/.local/share/harrowdeep)\n"
          "  --assets DIR    the content pack (default: the assets folder of the source tree)\n"
-         "  --script FILE   headless: run the steps of FILE, one a line; exits non-zero on a failed step\n"
+         "  --script FILE   run the steps of FILE, one a line; headless, exits non-zero on a failed step;\n"
+         "                  in a window, the steps play out on screen and then play goes on\n"
          "  --screenshot F  headless: write the last frame to F as PNG\n"
          "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080);\n"
          "                  without one no date is asked for and the daily sign-in waits\n"
-         "  --clock-shift S move the calendar clock on by S seconds (respawns and refreshes see a later time)\n";
+         "  --clock-shift S move the calendar clock on by S seconds (respawns and refreshes see a later time)\n"
+         "  --log-frame-rate  every 10 s, write the frames drawn a second to the log\n";
 }
 
 }  // namespace game_app

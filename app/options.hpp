@@ -16,6 +16,7 @@ struct Options {
   std::string screenshot;
   std::string timeServer;
   double clockShift = 0;  // seconds the calendar clock is moved on (a later run comes back "later")
+  bool logFrameRate = false;
   bool help = false;
 };
 
