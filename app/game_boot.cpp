@@ -12,7 +12,7 @@ std::string bootGame(const BootSettings& settings) {
   // The framework cannot name the world's clock; the start-up makes it through this hook.
   GameLoader::s_createTimeObject = [] { TimeUnit::createTimeObject(); };
   if (!settings.timeServer.empty()) GameLoader::s_serverTimeHost = settings.timeServer;
-  if (!engine::instantiate("Scenes/Main")) return "the first scene \"Scenes/Main\" could not be loaded";
+  if (!engine::instantiate(settings.scene)) return "the first scene \"" + settings.scene + "\" could not be loaded";
   if (const auto& error = GameLoader::fatalError()) return error->describe();
   return {};
 }

@@ -49,6 +49,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!parseNumber(v, o.clockShift)) return error = "--clock-shift takes seconds", std::nullopt;
     } else if (a == "--log-frame-rate") {
       o.logFrameRate = true;
+    } else if (a == "--author") {
+      if (!value(o.author)) return std::nullopt;
+      if (o.author != "cinema" && o.author != "tasks") return error = "--author takes cinema or tasks", std::nullopt;
+    } else if (a == "--task-source") {
+      if (!value(o.taskSource)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {
@@ -62,6 +67,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage() {
   return "usage: game [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--assets DIR]\n"
          "            [--script FILE] [--screenshot OUT.png] [--time-server URL] [--clock-shift SECONDS]\n"
+         "            [--author cinema|tasks] [--task-source FILE]\n"
          "            [--log-frame-rate]\n"
          "  --headless      no window and no sound device; frames run with a fixed dt\n"
          "  --frames N      headless: run N frames (after the script, if any)\n"
@@ -74,6 +80,10 @@ std::string usage() {
          "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080);\n"
          "                  without one no date is asked for and the daily sign-in waits\n"
          "  --clock-shift S move the calendar clock on by S seconds (respawns and refreshes see a later time)\n"
+         "  --author WHAT   open the cinema editor (cinema) or the task editor (tasks) instead of the game;\n"
+         "                  their exports go into the content pack (--assets)\n"
+         "  --task-source F the task editor also writes the task table's readable source to F\n"
+         "                  (default: assets-src/tasks.json beside the content pack)\n"
          "  --log-frame-rate  every 10 s, write the frames drawn a second to the log\n";
 }
 

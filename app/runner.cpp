@@ -18,6 +18,8 @@
 #include "engine/render/sdl_renderer.hpp"
 #include "engine/script/script.hpp"
 #include "engine/ui/ui_service.hpp"
+#include "framework/core/global.hpp"
+#include "story/authoring/authoring_files.hpp"
 
 namespace game_app {
 namespace {
@@ -61,6 +63,17 @@ int runHeadless(engine::Application& app, const Options& options) {
   return ok ? 0 : 1;
 }
 
+// The authoring screens run on scenes of their own in the Edit running mode: the tables load as
+// at start-up, but no first view opens and no play starts.
+BootSettings bootSettings(const Options& options) {
+  BootSettings boot{.timeServer = options.timeServer};
+  if (options.author.empty()) return boot;
+  vorn::Global::m_runingMode = Game_RuningMode_Edit;
+  if (!options.taskSource.empty()) authoring_files::setTaskSource(options.taskSource);
+  boot.scene = options.author == "cinema" ? "Scenes/EditCinema" : "Scenes/EditTask";
+  return boot;
+}
+
 }  // namespace
 
 std::vector<std::string> scriptStepUsages() { return engine::script::usages(); }
@@ -74,7 +87,7 @@ int runGame(const Options& options) {
     engine::log::error("no window could be opened; run with --headless for a run without a display");
     return 1;
   }
-  const std::string startUpError = bootGame({options.timeServer});
+  const std::string startUpError = bootGame(bootSettings(options));
   if (options.headless) {
     // A broken content pack is a failed run: scenarios and CI must not pass over it.
     if (!startUpError.empty()) {

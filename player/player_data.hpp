@@ -134,6 +134,9 @@ class PlayerData {
 
   // Equipment slots.
   static void setUsedWeapon(int idx, int v, bool isUpdateUI);
+  // Puts on a weapon the bag holds: marked worn, moved into the storehouse and named by weapon
+  // slot idx, as equipping does.
+  static void wearWeaponFromBag(int idx, const MaterialRef& weapon, bool isUpdateUI);
   static int getUsedWeapon(int idx);
   static int getWeaponCount() { return static_cast<int>(m_curUsedWp.size()); }
   static void setCurUsedWeaponPosIdx(int idx);

@@ -55,6 +55,14 @@ void PlayerData::setUsedWeapon(int idx, int v, bool isUpdateUI) {
   if (isUpdateUI) player_broadcasts::playerDataChanged(player_broadcasts::kSlotChanged);
 }
 
+void PlayerData::wearWeaponFromBag(int idx, const MaterialRef& weapon, bool isUpdateUI) {
+  if (!weapon || !inRange(m_curUsedWp, idx, "weapon")) return;
+  if (ItemAttr* wear = weapon->wear()) wear->m_isUsed = true;
+  playerMaterialManager::AddMaterial(weapon);
+  setUsedWeapon(idx, weapon->m_idx, isUpdateUI);
+  m_bagData.removeMaterial(weapon->m_idx, 1, false);
+}
+
 int PlayerData::getUsedWeapon(int idx) {
   if (idx == -1 || !inRange(m_curUsedWp, idx, "weapon")) return -1;
   return m_curUsedWp[static_cast<size_t>(idx)];

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth sox
   librsvg2-bin
+  python3
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
 )
 

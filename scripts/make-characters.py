@@ -44,6 +44,9 @@ def player_legs():
                     bones={"foot_l": {"translate": wave2(0, stride, period)},
                            "foot_r": {"translate": wave2(0, stride, period, math.pi)}},
                     events=[(period * 0.25, "playsound", None), (period * 0.75, "playsound", None)])
+    # Stepping back, thrown by a blast: the feet shuffle the other way round.
+    c.animation("move_BACK", 0.5, bones={"foot_l": {"translate": wave2(0, -7, 0.5)},
+                                         "foot_r": {"translate": wave2(0, -7, 0.5, math.pi)}})
     c.alias("idle", "standby")
     return c
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the combat templates under assets/Resources: the player character "Prefabs/role", the
-monsters and the boss, their shots and bombs, the player's arrows (one per ammunition id of the
+monsters and the boss, the prologue's instructor and creatures (Prefabs/teach/), their shots and bombs, the player's arrows (one per ammunition id of the
 item table, with the ammunition's damage), damage numbers, blood and debuff effects.
 
 Standard-library Python; run from the source root. The pictures these name are drawn by
@@ -241,6 +241,52 @@ def monsters():
         extra=[comp("AudioSource", clip="audio/bgm_Boss", loop=True, volume=0)], bar=1.0))
 
 
+# ---- the prologue ---------------------------------------------------------------------------
+
+def prologue():
+    # The greys that climb onto the wreck: six of them stand between the player and the stern.
+    # They drop nothing (no pick list may open during the prologue's last lessons) and do not come
+    # back. Every hit during the prologue costs the player one HP, whatever it carries.
+    write("Prefabs/monster/Grey", monster("Grey", "Spine/grey/grey", 0.22, dict(
+        m_monsterName="key_prologue_grey", m_hp=18, m_moveSpd=1.0, m_runSpd=2.0, m_attackDelta=1.6,
+        m_AtkDistance1=0.7, m_AtkDistance2=0.7, m_activeDistance=3.5, m_maxLiftDistance=7,
+        m_attackAttr=dict(m_BaseDamage=2, m_AttackType=0), m_collectMaterialIdx=[], m_collectMaterialNum=[],
+        m_md=dict(m_uuid=-1, m_flushDelta=-1)),
+        dict(m_minStandTimeDelta=1.0, m_maxStandTimeDelta=2.5), zones=[melee_zone("atk", [0.5, 0.5], [0, 0.4])], bar=0.6))
+    # The instructor: the director of the prologue, a monster-type body the drill animates. No AI
+    # moves him, and he is no target: the player's strikes and aim pass him by.
+    write("Prefabs/teach/instructor", obj("instructor", [
+        comp("Rigidbody2D", bodyType="Kinematic", fixedRotation=True),
+        comp("CircleCollider2D", radius=0.25),
+        comp("Monster", m_spineAnimation="skin", m_spineRoot="skin", m_monsterName="key_prologue_instructor", m_hp=1000,
+             m_standbyAnimation="standby", m_atkAnimation="Melee1Atk1", m_RemoteAtkAnimation="Melee1Atk2",
+             m_attackAttr=dict(m_BaseDamage=1, m_AttackType=2), m_md=dict(m_uuid=-1, m_flushDelta=-1)),
+        comp("teachNPC", m_atkbox="atk"),
+    ], [
+        obj("shadow", [sprite("fx/shadow", "map", 30, size=[0.75, 0.5])]),
+        obj("skin", [comp("SkeletonAnimation", skeletonData="Spine/instructor/instructor", animationName="standby",
+                          sortingLayer="role", orderInLayer=0)]),
+        melee_zone("atk", [0.9, 0.8], [0, 0.6], targets=("Player",)),
+    ], tag="NPC"))
+    # The grey lurking on the shore: it crouches, lunges now and then and hisses a line over its
+    # head (teachChat with no switch set; the map names its skeleton and its two lines).
+    hiss = dict(color="#d8e6c8ff", fontSize=22, characterSize=0.01, sortingLayer="top", sortingOrder=3)
+    write("Prefabs/teach/grey_lurking", obj("grey_lurking", [comp("teachChat", m_monster="skin",
+                                                                  m_chatTxtCh="chat_ch", m_chatTxtEn="chat_en")], [
+        obj("shadow", [sprite("fx/shadow", "map", 30, size=[0.66, 0.44])]),
+        obj("skin", [comp("SkeletonAnimation", skeletonData="Spine/grey/grey", animationName="standby_run",
+                          sortingLayer="role", orderInLayer=0)]),
+        obj("chat_en", [comp("WorldText", text="Ssss... warm blood...", **hiss)], position=[0, 0.6]),
+        obj("chat_ch", [comp("WorldText", text="嘶……温热的血……", **hiss)], position=[0, 0.6]),
+    ]))
+    # The big grey of the closing scene: a set piece that the scene walks and strikes.
+    write("Prefabs/teach/grey_boss", obj("grey_boss", [], [
+        obj("shadow", [sprite("fx/shadow", "map", 30, size=[1.3, 0.9])]),
+        obj("skin", [comp("SkeletonAnimation", skeletonData="Spine/grey_boss/grey_boss", animationName="standby",
+                          sortingLayer="role", orderInLayer=0)]),
+    ]))
+
+
 def main():
     numbers()
     effects()
@@ -249,6 +295,7 @@ def main():
     monster_shots()
     role()
     monsters()
+    prologue()
 
 
 if __name__ == "__main__":

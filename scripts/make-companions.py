@@ -48,7 +48,9 @@ def load(script):
 
 
 story = load("make-story-content")
-story.BEGIN = "<!-- Companions: the companions' tasks, talks and texts (scripts/make-companions.py) -->"
+story.LABEL = "Companions"
+story.BEGIN = story.opening(story.LABEL, "the companions' tasks, talks and texts", "scripts/make-companions.py",
+                            TASK_IDS, CINEMA_IDS)
 story.END = "<!-- Companions: end -->"
 story.STORY_IDS = TASK_IDS
 story.CINEMA_IDS = CINEMA_IDS

@@ -3,6 +3,9 @@
 
     Prefabs/view/GameUI     the in-game HUD (GameView)
     Prefabs/view/StartView  the title screen (ConverView)
+    Prefabs/view/sleepView  the rest dialog (sleepingView)
+    Prefabs/view/OptionView the options dialog (OptionView)
+    Prefabs/view/sharedView the share prompt (sharedView)
     Prefabs/talkOverHead    the world-space speech bubble (TalkOverHead)
     Prefabs/returnHome      the quick return-home bar over the player (returnHome)
     Prefabs/teachPanel      the tutorial pointer overlay (GuidView, GuideHighlightMask)
@@ -154,7 +157,8 @@ def task_panel():
                                                                    style="Bold")]),
             node(text_name, [rect((0, -28), (230, 18), TOP, (0.5, 1)), text("", 14, align="UpperLeft")]),
         ] + lines)
-    return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1))], [
+    # A tap anywhere on the panel opens the task screen; the fold arrows take their own taps.
+    return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1)), image(color="#00000000"), button()], [
         node("bg1", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])]),
         node("mainTask", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1))],
@@ -215,13 +219,16 @@ def action_buttons():
              active=False),
         node("btn_changeMap", [rect((-262, 286), (70, 70), BOTTOM_RIGHT), image("ui/common/battle/battle_bg_28"), button()],
              [node("label", [rect((0, -44), (120, 20)), text("Leave", 14)])], active=False),
-        node("teach_changeMap", [rect((-262, 376), (70, 70), BOTTOM_RIGHT)]),
+        # The change-map lesson's second pointer: over the entrance switch's button of the map
+        # the entrance leads to (the switch opens in the middle of the screen).
+        node("teach_changeMap", [rect((-100, 0), (180, 56))]),
         node("btn_controlBg", [rect((-372, 176), (96, 96), BOTTOM_RIGHT), image("ui/hud/button_glow"), button()],
              active=False),
         node("btn_control", [rect((-372, 176), (72, 72), BOTTOM_RIGHT), image("ui/hud/icon_workbench"), button()],
              active=False),
         icon_button("btn_talk", "ui/hud/icon_talk", (-372, 286), BOTTOM_RIGHT, 66, active=False),
-        icon_button("btn_sleep", "ui/hud/icon_rest", (-482, 176), BOTTOM_RIGHT, 66, active=False),
+        # The bed's rest trigger shows this button by its name.
+        icon_button("btn_Sleeping", "ui/hud/icon_rest", (-482, 176), BOTTOM_RIGHT, 66, active=False),
         icon_button("btn_returnHome", "ui/hud/icon_home", (44, 60), LEFT, 60, active=False, label="Home"),
         icon_button("btn_team", "ui/hud/icon_team", (44, -30), LEFT, 60, active=False),
         icon_button("btn_teamHouse", "ui/hud/icon_team", (44, -30), LEFT, 60, active=False),
@@ -271,13 +278,8 @@ def quick_use():
 
 
 def bullet_picker():
-    stars = [node("star%d" % k, [rect((-20 + 10 * k, -24), (10, 10)), image("ui/hud/icon_star", raycast=False)])
-             for k in range(5)]
-    row = node("bulletItem", [rect((0, 0), (90, 64)), image("ui/common/bag/bag_box_11", kind="Sliced"), button()], [
-        node("Image", [rect((0, 6), (40, 40)), image(raycast=False, preserveAspect=True)]),
-        node("Text", [rect((22, -12), (40, 18)), text("", 14, style="Bold")]),
-        node("Text1", [rect(size=(86, 40)), text("Unload", 16)], active=False),
-    ] + stars, active=False)
+    """The ammunition picker; its rows are copies of "Prefabs/view/cells/bullet_entry", the entry the bag's
+    and the storehouse's choosers use too (scripts/make-inventory-ui.py)."""
     return [
         node("bulletPanel", [rect(stretch=True), image(color=DIM), button()], [
             node("bulletSelected", [rect((0, 104), (104, 230), BOTTOM, (0.5, 0)), image("ui/hud/panel", kind="Sliced"),
@@ -285,10 +287,9 @@ def bullet_picker():
                                      "horizontal": False}],
                  [node("content", [rect((0, 0), (96, 222), TOP, (0.5, 1)),
                                    {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
-                                   {"type": "VerticalLayoutGroup", "spacing": 4,
+                                   {"type": "VerticalLayoutGroup", "spacing": 4, "childForceExpandHeight": False,
                                     "padding": {"left": 4, "right": 4, "top": 4, "bottom": 4}}])]),
         ], active=False),
-        row,
     ]
 
 
@@ -314,8 +315,10 @@ def alerts():
                                                                        key="key_reward")], active=False),
             ]),
         ]),
-        node("teach_text", [rect((0, -34), (560, 40), TOP), image("ui/hud/panel", kind="Sliced", raycast=False)],
-             [node("Text_msg", [rect(size=(540, 32)), text("", 18, "#F8D878")])], active=False),
+        # The lesson's goal: just above the weapon bar, clear of the task tips that slide in at
+        # the top.
+        node("teach_text", [rect((0, 124), (400, 38), BOTTOM), image("ui/hud/panel", kind="Sliced", raycast=False)],
+             [node("Text_msg", [rect(size=(380, 30)), text("", 18, "#F8D878")])], active=False),
         node("teachRunImg", [rect((-132, 330), (160, 60), BOTTOM_RIGHT), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
              [node("Text", [rect(size=(150, 50)), text("Tap to run", 16, INK)])], active=False),
         node("teachEatImg", [rect((-212, 150), (160, 60), BOTTOM), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
@@ -408,14 +411,14 @@ def game_ui():
             "m_weatherImg": "Canvas/timeBg/weather",
             "m_quickUseBtn": "Canvas/quickUse",
             "m_selectedBulletPanel": "Canvas/bulletPanel",
-            "m_bulletSelectedItem": "Canvas/bulletItem",
+            "m_bulletSelectedItem": "Prefabs/view/cells/bullet_entry",
             "m_missionFlashText": "Canvas/missionTip/missionTitle",
             "m_btnCinema": "Canvas/btn_talk",
             "m_fishCountDown": "Canvas/fishCountDown",
             "m_stopReturnBtn": "Canvas/btn_stopReturn",
             "m_btnTeamMate": "Canvas/btn_team",
             "m_btnTeamHouse": "Canvas/btn_teamHouse",
-            "m_saveSleep": "Canvas/btn_sleep",
+            "m_saveSleep": "Canvas/btn_Sleeping",
             "m_teamPancel": "Canvas/teamPanel",
             "m_shopBut": "Canvas/optionBg/btn_shop",
             "m_quickUseMask": "Canvas/quickUseMask",
@@ -508,7 +511,10 @@ def teach_panel():
         node("bg", [rect(size=(300, 70)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
              [node("Text", [rect(size=(276, 56)), text("", 19, INK)])]),
     ])
+    # The overlay's own button is the mask: a lesson that advances by a tap anywhere (the HP
+    # lesson) listens to it; it never tints the mask.
     return node("teachPanel", [rect(stretch=True), {"type": "GuideHighlightMask", "color": "#000000A6"},
+                               {"type": "Button", "transition": "None"},
                                {"type": "GuidView", "mArrow": "arrow", "mDescrib": "txtPanel/bg/Text",
                                 "mTxtPanel": "txtPanel", "mClip": "clip"}], [
         node("clip", [rect(size=(10, 10))]),
@@ -522,9 +528,114 @@ def teach_arrow():
                 [node("pic", [rect((0, 52), (44, 44)), image("ui/hud/teach_arrow_down", raycast=False)])])
 
 
+# ---- the rest, options and share dialogs -----------------------------------------------------
+# Their labels with a text key follow the language; the few without one take the message
+# table's text from the dialog's code. Pictures: scripts/make-dialog-art.py.
+
+
+def dialog_root(name, view, body):
+    return node(name, [rect(size=(960, 540)), {"type": "Canvas"}, view],
+                [full("Mask", "#000000A8"), body])
+
+
+def round_close(pos):
+    return node("CloseButton", [rect(pos, (52, 52)), image("ui/dialog/close"), button()])
+
+
+def slider(name, path, pos, size, whole=False, value=1.0, low=0.0, high=1.0):
+    """A slider whose fill grows from the left and whose handle sits at the value."""
+    return node(name, [rect(pos, size), {"type": "Slider", "minValue": low, "maxValue": high, "value": value,
+                                         "wholeNumbers": whole, "fillRect": path + "/fillArea/fill",
+                                         "handleRect": path + "/handleArea/handle"}], [
+        node("track", [rect(stretch=True), image("ui/dialog/slider_track", kind="Sliced")]),
+        node("fillArea", [rect(stretch=True)], [node("fill", [rect(stretch=True), image("ui/dialog/slider_fill",
+                                                                                         kind="Sliced", raycast=False)])]),
+        node("handleArea", [rect(stretch=True)], [node("handle", [rect(size=(36, 12)),
+                                                                   image("ui/dialog/slider_handle", raycast=False)])]),
+    ])
+
+
+def sleep_view():
+    def line(y, key, english, value_name):
+        return [node("label_" + value_name, [rect((-40, y), (260, 26), CENTRE, (1, 0.5)),
+                                             text(english, 17, align="MiddleRight", key=key)]),
+                node(value_name, [rect((-30, y), (200, 26), CENTRE, (0, 0.5)),
+                                  text("", 19, "#F8D878", "MiddleLeft", style="Bold")])]
+    body = node("Panel", [rect((0, 0), (540, 400)), image("ui/hud/panel", kind="Sliced")], [
+        node("title", [rect((0, 168), (400, 36)), text("Rest", 28, key="key_xiuxi", style="Bold")]),
+        node("pic", [rect((-170, 96), (160, 110)), image("ui/rest/rest", raycast=False)]),
+        node("choose", [rect((70, 118), (320, 26)), text("Choose how long to rest", 18, key="key_xuanzeshuimianshichang")]),
+        node("chosenLabel", [rect((40, 80), (260, 26)), text("Rest time chosen:", 17, align="MiddleRight",
+                                                            key="key_dangqianxuanzeshuimianshichang")]),
+        node("chosen", [rect((210, 80), (80, 30)), text("", 24, "#F8D878", "MiddleLeft", style="Bold")]),
+        panel_text_button("btn_reduce", "-", (-212, 18), (52, 48)),
+        slider("slider", "Panel/slider", (0, 18), (320, 24), whole=True, value=1, low=1, high=1),
+        panel_text_button("btn_add", "+", (212, 18), (52, 48)),
+        node("min", [rect((-160, -14), (120, 22)), text("1 Hours", 15, align="MiddleLeft")]),
+        node("max", [rect((160, -14), (120, 22)), text("1 Hours", 15, align="MiddleRight")]),
+    ] + line(-52, "key_shuimianjieshudeshijian", "You will wake at:", "endTime")
+      + line(-82, "key_xiaohaotili", "Power used:", "costPower")
+      + line(-112, "key_huifushengmingzhi", "HP restored:", "getHp") + [
+        panel_text_button("btn_sleep", "Rest", (-100, -164), (180, 52), key="key_xiuxi"),
+        panel_text_button("CloseButton", "Close", (100, -164), (180, 52)),
+    ])
+    view = {"type": "sleepingView", "m_root": "Panel", "m_slider": "Panel/slider", "m_minTime": "Panel/min",
+            "m_maxTime": "Panel/max", "m_seleTime": "Panel/chosen", "m_endTime": "Panel/endTime",
+            "m_costPower": "Panel/costPower", "m_getHp": "Panel/getHp", "m_btnAdd": "Panel/btn_add",
+            "m_btnReduce": "Panel/btn_reduce", "m_btnSleep": "Panel/btn_sleep", "m_btnExit": "Panel/CloseButton",
+            "m_addNum": 1, "m_reduceNum": -1}
+    return dialog_root("sleepView", view, body)
+
+
+def option_view():
+    def row(name, y, icon, key, english):
+        path = "Panel/" + name
+        return node(name, [rect((0, y), (480, 60))], [
+            node("icon", [rect((-214, 0), (40, 40)), image(icon, raycast=False)]),
+            node("label", [rect((-136, 0), (100, 30)), text(english, 20, align="MiddleLeft", key=key, style="Bold")]),
+            node("switch", [rect((-20, 0), (120, 44)), image("ui/dialog/switch_track"), button()], [
+                node("knob", [rect((30, 0), (60, 40)), image("ui/dialog/switch_on", raycast=False)],
+                     [node("Text", [rect(stretch=True), text("On", 17, INK, style="Bold")])])]),
+            node("volume", [rect((80, 22), (120, 20)), text("Volume", 14, "#D9CFB8", "MiddleLeft", key="key_volume")]),
+            slider("slider", path + "/slider", (150, -2), (170, 22)),
+        ])
+    body = node("Panel", [rect((0, 0), (540, 330)), image("ui/hud/panel", kind="Sliced")], [
+        node("title", [rect((0, 128), (400, 36)), text("Options", 28, key="key_option", style="Bold")]),
+        row("music", 48, "ui/dialog/icon_music", "key_music", "Music"),
+        row("sound", -38, "ui/dialog/icon_sound", "key_clip", "Sound"),
+        panel_text_button("CloseButton", "Close", (0, -122), (190, 52)),
+    ])
+    view = {"type": "OptionView", "m_tweenTransform": "Panel", "m_MusicBtn": "Panel/music/switch/knob", "m_ClipBtn": "Panel/sound/switch/knob",
+            "m_MusicSlider": "Panel/music/slider", "m_ClipSlider": "Panel/sound/slider",
+            "m_musicSwitch": "Panel/music/switch", "m_clipSwitch": "Panel/sound/switch", "m_btnExit": "Panel/CloseButton"}
+    return dialog_root("OptionView", view, body)
+
+
+def shared_view():
+    def block(name, english, label, button_name, active):
+        return node(name, [rect((0, -74), (440, 120))], [
+            node("Text", [rect((0, 26), (420, 50)), text(english, 18)]),
+            panel_text_button(button_name, label, (0, -30), (220, 52)),
+        ], active)
+    body = node("Panel", [rect((0, 10), (500, 380)), image("ui/hud/panel", kind="Sliced")], [
+        node("art_en", [rect((0, 80), (440, 150)), image("ui/share/art_en", raycast=False)]),
+        node("art_ch", [rect((0, 80), (440, 150)), image("ui/share/art_ch", raycast=False)], active=False),
+        block("review", "Enjoying Harrowdeep? A review helps us a lot.", "Rate the game", "btn_review", True),
+        block("share", "Tell your friends about Harrowdeep.", "Share", "btn_share", False),
+        round_close((232, 172)),
+    ])
+    view = {"type": "sharedView", "m_enImage": "Panel/art_en", "m_chImage": "Panel/art_ch", "m_pinglun": "Panel/review",
+            "m_fenxiang": "Panel/share", "m_body": "Panel", "m_btnPinglun": "Panel/review/btn_review",
+            "m_btnShare": "Panel/share/btn_share", "m_btnExit": "Panel/CloseButton", "sharedTip": "Harrowdeep"}
+    return dialog_root("sharedView", view, body)
+
+
 def main():
     write("view/GameUI", game_ui())
     write("view/StartView", start_view())
+    write("view/sleepView", sleep_view())
+    write("view/OptionView", option_view())
+    write("view/sharedView", shared_view())
     write("talkOverHead", talk_over_head())
     write("returnHome", return_home_bar())
     write("teachPanel", teach_panel())

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Builds the monsters and the boss of the content pack, and the thrown bomb, with the drawing
 helpers and skeleton builder of scripts/make-characters.py: the bandit (shoots), the mutant
-(throws bombs), the cave spider (fast and weak) and Casius, the boss (a blade, a pistol and
-bombs). Writes assets/Resources/Spine/<name>/ like make-characters.py. Standard library only;
+(throws bombs), the cave spider (fast and weak), Casius, the boss (a blade, a pistol and
+bombs), and the prologue's greys: the pale things that climb out of the sea onto the wreck, and
+the big one that comes with the blast. Writes assets/Resources/Spine/<name>/ like make-characters.py. Standard library only;
 run from the repository root: python3 scripts/make-monsters.py"""
 import importlib.util
 import math
@@ -169,6 +170,53 @@ def spider():
     return c
 
 
+GREY_HIDE, GREY_SKIN, GREY_CREST = "#56646a", "#a6b2b4", "#3f4c52"
+
+
+def grey_fins(c, s):
+    """A ridge of fins down the skull and long pale claws; the head juts out ahead of the hunched
+    shoulders, as a thing that crawled out of the sea would carry it."""
+    next(b for b in c.bones if b["name"] == "head")["y"] = round(14 * s)
+    crest = Picture(round(10 * s), round(22 * s))
+    crest.triangle((0, 22 * s), (10 * s, 22 * s), (5 * s, 0), hex_rgb(GREY_CREST))
+    c.part("crest", "head", crest, y=round(-2 * s))
+    claw = Picture(round(6 * s), round(12 * s))
+    claw.triangle((0, 12 * s), (6 * s, 12 * s), (3 * s, 0), hex_rgb("#e4e8e0"))
+    for side in ("l", "r"):
+        c.part("claw_" + side, "hand_" + side, claw, x=round(7 * s), rotation=-90, path="claw")
+    eyes = Picture(round(20 * s), round(8 * s))
+    for ex in (5, 15):
+        eyes.ellipse(ex * s, 4 * s, 2.2 * s, 2.2 * s, hex_rgb("#d8f060"))  # the eyes catch the light
+    c.part("eyes", "head", eyes, y=round(6 * s))
+
+
+def grey():
+    """The greys of the prologue: quick, weak, all claws. "atk2" is the lunge the one lurking on
+    the shore makes now and then, "standby_run" its restless crouch between lunges."""
+    c = humanoid("grey", GREY_HIDE, GREY_SKIN, GREY_SKIN, size=0.95, extra=grey_fins)
+    c.animation("atk2", 0.9, bones={
+        "torso": {"translate": pose_keys((0, 0, 0), (0.3, 0, -8, "smooth"), (0.45, 0, 16, "out"), (0.9, 0, 0, "smooth"))},
+        "arm_l": {"rotate": pose_keys((0, 0), (0.3, 40), (0.45, -60, "out"), (0.9, 0, "smooth"))},
+        "arm_r": {"rotate": pose_keys((0, 0), (0.3, -40), (0.45, 60, "out"), (0.9, 0, "smooth"))}},
+        events=[(0.2, "playsound", "au_GreysAttack"), (0.45, "attacking", None), (0.45, "hit", None)])
+    c.animation("standby_run", 0.6, bones={"torso": {"scale": breathe(0.6, 0.06)},
+                                           "arm_l": {"rotate": wave(10, 0.6, math.pi)}, "arm_r": {"rotate": wave(10, 0.6)},
+                                           "head": {"rotate": wave(6, 1.2)}})
+    return c
+
+
+def grey_boss():
+    """The big grey that walks out of the fire: it strikes with both arms at once ("attack2")."""
+    c = humanoid("grey_boss", GREY_HIDE, GREY_SKIN, GREY_SKIN, size=1.8, extra=grey_fins)
+    c.animation("attack2", 1.2, bones={
+        "torso": {"rotate": pose_keys((0, 0), (0.45, 8), (0.6, -6, "out"), (1.2, 0, "smooth")),
+                  "translate": pose_keys((0, 0, 0), (0.45, 0, -10, "smooth"), (0.6, 0, 14, "out"), (1.2, 0, 0, "smooth"))},
+        "arm_l": {"rotate": pose_keys((0, 0), (0.45, 70), (0.6, -40, "out"), (1.2, 0, "smooth"))},
+        "arm_r": {"rotate": pose_keys((0, 0), (0.45, -70), (0.6, 40, "out"), (1.2, 0, "smooth"))}},
+        events=[(0.3, "playsound", "au_GreysAttack"), (0.6, "attacking", None), (0.6, "hit", None)])
+    return c
+
+
 def bomb():
     c = Character("bomb")
     c.bone("root")
@@ -197,7 +245,7 @@ def bomb():
 
 
 def main():
-    for character in (bandit(), mutant(), spider(), casius(), bomb()):
+    for character in (bandit(), mutant(), spider(), casius(), bomb(), grey(), grey_boss()):
         character.write()
         print("wrote", character.name, len(character.animations), "animations,", len(character.pictures), "pictures")
 

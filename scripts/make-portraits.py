@@ -227,6 +227,9 @@ def scorpion(s):
 PORTRAITS = {
     "zhujue": person(skin=P.SKIN, hair=P.HAIR_BROWN, shirt=P.SEA),
     "sailor": person(skin=P.SKIN_TAN, hair=P.HAIR_GREY, shirt="#3f5f86", hat=("cap", "#2a3a56"), beard=P.HAIR_GREY, age=1),
+    # The prologue's boatman, dressed as his skeleton is (scripts/make-people.py).
+    "instructor": person(skin=P.SKIN_TAN, hair=P.HAIR_DARK, shirt="#4a5a3a", hat=("bandana", "#6a3a2a"), beard=P.HAIR_DARK,
+                         scar=True, age=0.5),
     "merchant": person(skin=P.SKIN, hair=P.HAIR_RED, shirt="#7a5532", hat=("wide", "#5a3d27"), scarf=P.GOLD, glasses=True),
     # The companions (scripts/make-companions.py), dressed as their skeletons are.
     "teammate_scout": person(skin=P.SKIN, hair=P.HAIR_RED, shirt="#3f5f86", hair_style="bun", scarf=P.GOLD),

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the story's chapters into the tables the game reads, from their readable sources
-(assets-src/story/chapter*.json, texts in English and Chinese side by side):
+(assets-src/story/chapter*.json, texts in English and Chinese side by side; chapter0 is the
+prologue, which keeps the game's first task and cinema ids):
 
     assets-src/tasks.json                        the chapter's tasks (ids 100-199), and the fields
                                                  of earlier tasks that lead into it ("patch")
@@ -9,7 +10,9 @@
     assets/Resources/xmlData/cinema.xml          and in Chinese
 
 Each table gets the story's rows in one block between two comments; rows of others stay where
-they are. Run from the repository root, then build/tools/task-export/task-export
+they are. The opening comment names the script and the ids it owns, the closing one starts with
+the same label ("Story: end"): the game's authoring screens (game --author) read them, keep
+their new rows out of the block and mark the ids whose edits this script's next run replaces. Run from the repository root, then build/tools/task-export/task-export
 assets-src/tasks.json assets/StreamingAssets/data/td.dt, and commit sources and tables together:
 
     python3 scripts/make-story-content.py"""
@@ -23,10 +26,19 @@ from xml.sax.saxutils import quoteattr
 SOURCES = sorted(glob.glob(os.path.join("assets-src", "story", "chapter*.json")))
 TASKS = os.path.join("assets-src", "tasks.json")
 XML = os.path.join("assets", "Resources", "xmlData")
-BEGIN = "<!-- Story: the chapters of the story (scripts/make-story-content.py) -->"
-END = "<!-- Story: end of the chapters -->"
 STORY_IDS = range(100, 200)
 CINEMA_IDS = range(200, 300)
+
+
+def opening(label, what, script, tasks, cinemas):
+    """The comment that opens a block: its label, the script and the ids the script owns."""
+    return "<!-- %s: %s (%s; tasks %d-%d, cinemas %d-%d) -->" % (label, what, script, tasks[0], tasks[-1],
+                                                                  cinemas[0], cinemas[-1])
+
+
+LABEL = "Story"
+BEGIN = opening(LABEL, "the chapters of the story", "scripts/make-story-content.py", STORY_IDS, CINEMA_IDS)
+END = "<!-- Story: end of the chapters -->"
 TYPES = ["kill", "collectOrProduct", "sendGoodsToSomeOne", "goTargetPos", "talkTosameOne", "killMonsterToSomeOne",
          "addpower"]
 
@@ -35,11 +47,17 @@ def fail(message):
     sys.exit("make-story-content: " + message)
 
 
-def task_record(t):
+def own_ids(chapter, kind, default):
+    """The ids a chapter may write: the story's ranges, or the ids the chapter names as its own
+    (the prologue keeps the first tasks and cinemas of the game)."""
+    return chapter.get("ids", {}).get(kind, default)
+
+
+def task_record(t, ids=STORY_IDS):
     if t["type"] not in TYPES:
         fail("task %d: no task kind %r" % (t["id"], t["type"]))
-    if t["id"] not in STORY_IDS:
-        fail("task %d is outside the story's ids 100-199" % t["id"])
+    if t["id"] not in ids:
+        fail("task %d is outside the chapter's ids" % t["id"])
     data = None
     if "goods" in t:
         data = {"m_materialIdx": [g[0] for g in t["goods"]], "m_materialNum": [g[1] for g in t["goods"]]}
@@ -57,21 +75,29 @@ def task_record(t):
 
 
 def write_tasks(chapters):
+    """Puts the chapters' tasks into the task table: a row of an id the chapters hold is replaced
+    where it stands, ids new to the table follow the last row in id order, and the rows of
+    others stay as they are (patched where a chapter asks), so that the generators that share
+    the table may run in any order and leave it, and td.dt, as it was."""
     with open(TASKS) as f:
         table = json.load(f)
     mine = {}
     patch = {}
     for c in chapters:
         for t in c["tasks"]:
-            mine[t["id"]] = task_record(t)
+            mine[t["id"]] = task_record(t, own_ids(c, "tasks", STORY_IDS))
         patch.update({int(k): v for k, v in c.get("patch", {}).items()})
-    kept = [t for t in table["tasks"] if t["m_Id"] not in mine]
-    for t in kept:
+    rows = []
+    for t in table["tasks"]:
+        if t["m_Id"] in mine:
+            rows.append(mine.pop(t["m_Id"]))
+            continue
         for field, value in patch.get(t["m_Id"], {}).items():
             if field not in t:
                 fail("task %d has no field %s to patch" % (t["m_Id"], field))
             t[field] = value
-    table["tasks"] = kept + [mine[i] for i in sorted(mine)]
+        rows.append(t)
+    table["tasks"] = rows + [mine[i] for i in sorted(mine)]
     with open(TASKS, "w") as f:
         json.dump(table, f, indent=2, ensure_ascii=False)
         f.write("\n")
@@ -79,11 +105,13 @@ def write_tasks(chapters):
 
 def replace_block(path, rows, indent="  "):
     """Puts rows between the story's two comments, before the document's closing tag when the
-    table has no block yet."""
+    table has no block yet. The block is found by its label, so a table written by an older
+    opening comment (other ids, another wording) is still replaced, not doubled."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
     block = indent + BEGIN + "\n" + "".join(indent + r + "\n" for r in rows) + indent + END + "\n"
-    pattern = re.compile(r"[ \t]*" + re.escape(BEGIN) + r".*?" + re.escape(END) + r"\n", re.S)
+    label = re.escape("<!-- %s: " % LABEL)
+    pattern = re.compile(r"[ \t]*" + label + r"(?!end).*?-->.*?" + label + r"end.*?-->\n", re.S)
     if pattern.search(text):
         text = pattern.sub(lambda m: block, text, count=1)
     else:
@@ -118,8 +146,8 @@ def cinema_rows(chapters, lang):
     rows = []
     for c in chapters:
         for cin in c["cinemas"]:
-            if cin["id"] not in CINEMA_IDS:
-                fail("cinema %d is outside the story's ids 200-299" % cin["id"])
+            if cin["id"] not in own_ids(c, "cinemas", CINEMA_IDS):
+                fail("cinema %d is outside the chapter's ids" % cin["id"])
             frames = cin["frames"]
             rows.append("<Cinema %s>" % attrs([("id", cin["id"]), ("startFrame", cin.get("start", 0)),
                                                 ("peopleNum", cin.get("people", 2)),

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the weather of the content pack: the weather picture that plays over the play area
-(Spine/weather/weather: rain and fog coming in, standing and going, and the neutral "normal")
+(Spine/weather/weather: rain and fog coming in, standing and going, the neutral "normal" and
+the prologue's storm, "lightning")
 and the raindrop splash that the rain scatters around the player (Spine/yudi/yudi, used by
 Prefabs/yudi). Builds on the drawing and skeleton helpers of make-characters.py. Standard
 library only; the output is committed, so the build never runs this. Run from the repository
@@ -103,6 +104,27 @@ def fog_bank(w, h, seed):
     return p
 
 
+def bolt():
+    """A forked bolt of lightning, white hot inside a pale blue glow."""
+    w, h = 90, 260
+    p = Picture(w, h)
+    path = [(48, 0), (38, 70), (56, 88), (30, 170), (46, 182), (22, 260)]
+    fork = [(38, 70), (18, 120), (26, 126), (8, 170)]
+
+    def near(points, x, y, width):
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            if math.hypot(x - ax - t * dx, y - ay - t * dy) <= width:
+                return True
+        return False
+
+    for points, glow, core in ((path, 7, 2.4), (fork, 5, 1.6)):
+        p.paint(lambda x, y, pts=points, g=glow: near(pts, x, y, g), hex_rgb("#a8d8ff"), 0.45)
+        p.paint(lambda x, y, pts=points, c=core: near(pts, x, y, c), hex_rgb("#ffffff"), 1.0)
+    return p
+
+
 def alpha_keys(points):
     """[(time, alpha)] -> slot colour keys of white with that alpha."""
     return [[round(t, 3), "#ffffff%02x" % round(a * 255)] for t, a in points]
@@ -182,6 +204,23 @@ def weather():
     c.animation("fog_become", 3.0, *fog(3.0, [(0, 0), (3.0, 1)], drift=False))
     c.animation("fog_standby", FOG_TURN, *fog(FOG_TURN, [(0, 1), (FOG_TURN, 1)]))
     c.animation("fog_disappear", 3.0, *fog(3.0, [(0, 1), (3.0, 0)], drift=False))
+    # The prologue's storm: the rain at full strength under a darker sky, split twice a turn of
+    # four by a bolt and its white flash; the drops splash as in the standing rain.
+    c.bone("bolt", "root", x=-180, y=160)
+    c.part("bolt", "bolt", bolt(), colour=hidden)
+    c.part("flash", "root", flat("#ffffff"), path="gloom", colour="#ffffff00")
+    c.skins["default"]["flash"]["flash"]["size"] = [1100, 700]
+    storm = 4 * RAIN_TURN
+    bones, slots, _ = rain(storm, [(0, 1), (storm, 1)], [(0, 1), (storm, 1)])
+    slots["gloom"] = {"color": gloom_keys([(0, 1), (storm, 1)], strength=0.6)}
+    slots["flash"] = {"color": alpha_keys([(0, 0), (1.0, 0), (1.04, 0.75), (1.2, 0.1), (1.27, 0.55), (1.6, 0),
+                                           (3.4, 0), (3.44, 0.6), (3.8, 0), (storm, 0)])}
+    slots["bolt"] = {"color": alpha_keys([(0, 0), (1.0, 0), (1.03, 1), (1.3, 1), (1.45, 0), (3.4, 0), (3.43, 1),
+                                          (3.6, 1), (3.75, 0), (storm, 0)])}
+    # The second bolt strikes farther off, to the right.
+    bones["bolt"] = {"translate": [[0, 0, 0, "step"], [3.3, 420, 40, "step"], [storm, 420, 40]]}
+    c.animation("lightning", storm, bones, slots, [(t + 0.1, "playsound", "au_RainDrop") for t in
+                                                   [i * RAIN_TURN / 3 for i in range(12)]])
     # Nothing: every layer clear.
     c.animation("normal", 0.5, slots={s: {"color": [[0, "#ffffff00"]]} for s in
                                       rain_slots + ("fog_a", "fog_b", "fog_c", "fog_veil")} |

@@ -1,5 +1,6 @@
 #include "engine/host/placeholder_ad_overlay.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene.hpp"
@@ -12,22 +13,32 @@
 namespace engine::host {
 namespace {
 
-// The dark screen: a touch on it is a click on the ad; it keeps the countdown up to date.
+PlaceholderAdOverlay::Caption& captionHook() {
+  static PlaceholderAdOverlay::Caption hook;
+  return hook;
+}
+
+// The screen behind the picture: a touch on it is a click on the ad; it keeps the line and the
+// bar up to date with the time left.
 class AdScreen : public Component, public ui::PointerClickHandler {
  public:
-  AdScreen(AdMediation& ads, ui::Text* label, const char* what) : ads_(ads), label_(label), what_(what) {}
+  AdScreen(AdMediation& ads, AdKind kind, ui::Text* line, ui::Image* bar)
+      : ads_(ads), kind_(kind), line_(line), bar_(bar), total_(std::max(ads.remainingSeconds(), 0.001)) {}
   void onPointerClick(ui::PointerEventData&) override { ads_.clickShowing(); }
 
  protected:
   void update() override {
-    int seconds = int(std::ceil(ads_.remainingSeconds()));
-    label_->setText(std::string(what_) + " (placeholder)\n" + std::to_string(seconds) + " s");
+    const double left = ads_.remainingSeconds();
+    line_->setText(PlaceholderAdOverlay::caption(kind_, static_cast<int>(std::ceil(left))));
+    bar_->setFillAmount(static_cast<float>(left / total_));
   }
 
  private:
   AdMediation& ads_;
-  ui::Text* label_;
-  const char* what_;
+  AdKind kind_;
+  ui::Text* line_;
+  ui::Image* bar_;
+  double total_;
 };
 
 class AdCloseButton : public Component, public ui::PointerClickHandler {
@@ -50,6 +61,18 @@ GameObject* uiChild(GameObject* parent, const char* name, Vec2 anchorMin, Vec2 a
   return object;
 }
 
+// A child of a fixed size at the parent's centre, moved by position.
+GameObject* centred(GameObject* parent, const char* name, Vec2 size, Vec2 position = {}) {
+  return uiChild(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
+}
+
+ui::Image* picture(GameObject* object, const char* sprite, bool raycast = false) {
+  auto* image = object->addComponent<ui::Image>();
+  image->setSprite(sprite);
+  image->setRaycastTarget(raycast);
+  return image;
+}
+
 ui::Text* label(GameObject* object, int size, Color color) {
   auto* text = object->addComponent<ui::Text>();
   text->setFontSize(size);
@@ -63,6 +86,14 @@ ui::Text* label(GameObject* object, int size, Color color) {
 
 PlaceholderAdOverlay::~PlaceholderAdOverlay() { hide(); }
 
+void PlaceholderAdOverlay::setCaption(Caption caption) { captionHook() = std::move(caption); }
+
+std::string PlaceholderAdOverlay::caption(AdKind kind, int secondsLeft) {
+  if (captionHook()) return captionHook()(kind, secondsLeft);
+  const std::string seconds = std::to_string(secondsLeft) + " s";
+  return kind == AdKind::RewardedVideo ? "Your coins in " + seconds : "Advertisement: " + seconds;
+}
+
 void PlaceholderAdOverlay::show(AdKind kind) {
   hide();
   Scene* scene = Scene::currentOrNull();
@@ -73,14 +104,22 @@ void PlaceholderAdOverlay::show(AdKind kind) {
   canvas->setSortingOrder(kSortingOrder);
   scene->keepAcrossScenes(root);
 
+  // The art comes from the content pack ("ui/ads/"), drawn in the game's style like its screens.
   GameObject* screen = uiChild(root, "Screen", {0, 0}, {1, 1}, {0, 0});
-  screen->addComponent<ui::Image>()->setColor(Color{0.05f, 0.06f, 0.08f, 0.94f});
-  ui::Text* text = label(uiChild(screen, "Label", {0, 0}, {1, 1}, {-80, -80}), 30, Color::white());
-  screen->addComponent<AdScreen>(ads_, text, kind == AdKind::RewardedVideo ? "Rewarded video" : "Advertisement");
+  picture(screen, "ui/ads/backdrop", true);
+  GameObject* frame = centred(screen, "Frame", {680, 400}, {0, 34});
+  picture(frame, "ui/ads/frame");
+  picture(centred(frame, "Picture", {640, 360}), kind == AdKind::RewardedVideo ? "ui/ads/video" : "ui/ads/advert");
+  GameObject* bar = centred(screen, "Bar", {520, 18}, {0, -196});
+  picture(bar, "ui/ads/bar_bg");
+  ui::Image* fill = picture(centred(bar, "Fill", {512, 10}), "ui/ads/bar_fill");
+  fill->setType(ui::ImageType::Filled);
+  fill->setFillMethod(FillMethod::Horizontal);
+  ui::Text* line = label(centred(screen, "Line", {640, 40}, {0, -230}), 26, Color::fromBytes(255, 244, 220));
+  screen->addComponent<AdScreen>(ads_, kind, line, fill);
 
   GameObject* close = uiChild(screen, "Close", {1, 1}, {1, 1}, {56, 56}, {-40, -40});
-  close->addComponent<ui::Image>()->setColor(Color{0.3f, 0.3f, 0.34f, 1});
-  label(uiChild(close, "X", {0, 0}, {1, 1}, {0, 0}), 28, Color::white())->setText("X");
+  picture(close, "ui/dialog/close", true);
   close->addComponent<AdCloseButton>(ads_);
   root_ = root;
 }

@@ -34,6 +34,9 @@ void pressAndRelease(Context& ctx) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& loggedLines() { return history().lines; }
+
 }  // namespace engine::script
 
 using engine::script::Context;
@@ -49,11 +52,11 @@ ENGINE_SCRIPT_STEP("frames", "COUNT", [](Context& ctx) {
 ENGINE_SCRIPT_STEP("key", "NAME", engine::script::pressAndRelease)
 ENGINE_SCRIPT_STEP("echo", "TEXT", [](Context& ctx) { engine::log::info(ctx.argument()); })
 ENGINE_SCRIPT_STEP("expect-log", "TEXT", [](Context& ctx) {
-  for (auto& line : engine::script::history().lines)
+  for (auto& line : engine::script::loggedLines())
     if (line.find(ctx.argument()) != std::string::npos) return;
   ctx.fail("nothing logged contains '" + ctx.argument() + "'");
 })
 ENGINE_SCRIPT_STEP("expect-no-log", "TEXT", [](Context& ctx) {
-  for (auto& line : engine::script::history().lines)
+  for (auto& line : engine::script::loggedLines())
     if (line.find(ctx.argument()) != std::string::npos) return ctx.fail("logged: " + line);
 })

@@ -50,6 +50,9 @@ bool registerStep(std::string verb, std::string usage, StepHandler handler);
 // "verb usage" lines of every registered step, for --help.
 std::vector<std::string> usages();
 
+// Every line logged since the program started (for steps that look for what was reported).
+const std::vector<std::string>& loggedLines();
+
 // Runs every step in order; false (with the line and the reason logged) at the first failure.
 bool run(Application& app, std::string_view text, const std::string& sourceName, float dt);
 

@@ -35,7 +35,7 @@ bool SkeletonAnimation::setSkeleton(std::string_view resourcePath) {
 
 void SkeletonAnimation::setSkeleton(SkeletonDataPtr data) {
   data_ = std::move(data);
-  textures_.assign(data_->attachments.size(), kNoTexture);
+  drawCache_.reset(*data_);
   // The state object stays for the component's life, so listeners survive a change of data
   // (even one made from inside a callback).
   if (state_) state_->setData(data_); else state_ = std::make_unique<AnimationState>(data_);
@@ -93,32 +93,7 @@ void SkeletonAnimation::setAlpha(float a) {
 }
 
 void SkeletonAnimation::draw(Renderer& renderer, const Affine& worldToScreen) {
-  if (!skeleton_ || skeleton_->color.a <= 0) return;
-  const Affine toScreen = worldToScreen * transform().localToWorld();
-  static constexpr Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  for (int slotIndex : skeleton_->drawOrder()) {
-    const Slot& slot = skeleton_->slots()[slotIndex];
-    std::array<Vec2, 4> corners;
-    Color color;
-    if (!skeleton_->regionQuad(slot, corners, color) || color.a <= 0) continue;
-    Vec2 screen[4];
-    for (int i = 0; i < 4; ++i) screen[i] = toScreen.apply(corners[i]);
-    TextureId& texture = textures_[slot.attachment->index];
-    if (texture == kNoTexture) {
-      const std::string& folder = data_->imageFolder;
-      texture = textures::find(folder.empty() ? slot.attachment->path : folder + "/" + slot.attachment->path);
-    }
-    if (textures::info(texture).missing) {
-      // Screen corners run bottom-left, bottom-right, top-right, top-left.
-      Vec2 right = screen[2] - screen[3], down = screen[0] - screen[3];
-      float w = length(right), h = length(down);
-      if (w > 0 && h > 0) renderer.drawPlaceholder({screen[3], right / w, down / h, {w, h}}, slot.attachment->path);
-      continue;
-    }
-    mesh_.clear();
-    mesh_.addQuad(screen, kUvs, color);
-    renderer.drawTriangles(texture, mesh_.vertices, mesh_.indices);
-  }
+  if (skeleton_) drawSkeleton(renderer, *skeleton_, drawCache_, worldToScreen * transform().localToWorld());
 }
 
 ENGINE_COMPONENT(SkeletonAnimation)

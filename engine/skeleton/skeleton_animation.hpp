@@ -22,6 +22,7 @@
 #include "engine/render/world_drawable.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton.hpp"
+#include "engine/skeleton/skeleton_drawing.hpp"
 
 namespace engine {
 
@@ -86,8 +87,7 @@ class SkeletonAnimation : public Component, public WorldDrawable {
   SkeletonDataPtr data_;
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
-  std::vector<TextureId> textures_;  // per attachment index, found on first draw
-  MeshBuffer mesh_;
+  SkeletonDrawCache drawCache_;
   std::string loadedPath_;
 };
 

@@ -68,6 +68,9 @@ std::string formatGeneralDate(const DateTime& value);
 std::optional<DateTime> parseGeneralDate(std::string_view text);
 
 int daysInMonth(int year, int month);
+// Seconds from 1970-01-01 00:00:00 to the date and time as written (no time zone), so that
+// two dates can be told apart by seconds.
+int64_t secondsOf(const DateTime& value);
 
 // Sets the process's C and C++ number and date formatting to the neutral one, for any code
 // (a library, a stream) that formats through the locale rather than through this file.

@@ -3,32 +3,21 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/log.hpp"
 #include "engine/core/preferences.hpp"
 #include "engine/core/random.hpp"
 #include "framework/common/game_data.hpp"
+#include "framework/core/broadcast_center.hpp"
 #include "framework/core/server_date.hpp"
 
 namespace vorn {
 namespace {
 
 namespace culture = Common::culture;
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-int64_t daysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-int64_t secondsOf(const DateTime& t) {
-  return daysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
-}
 
 std::string twoDigits(int64_t v) {
   char buf[24];
@@ -37,6 +26,31 @@ std::string twoDigits(int64_t v) {
 }
 
 const DateTime kNoServerDate{2000, 1, 1};
+constexpr size_t kDaysInWeek = 7;
+
+// The drawn week as the store holds it: seven ids of the sign-in table joined by ",".
+std::optional<std::vector<int>> readDrawnWeek(const std::string& text, std::string& why) {
+  std::vector<int> ids;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    const std::string_view part = std::string_view(text).substr(start, comma - start);
+    const std::optional<int> id = culture::parseInt(part);
+    if (!id) return why = "has the unreadable part '" + std::string(part) + "'", std::nullopt;
+    if (!Common::GameData::m_dailySignData.contains(*id))
+      return why = "names the reward " + culture::formatInt(*id) + ", which the sign-in table lacks", std::nullopt;
+    ids.push_back(*id);
+    start = comma + 1;
+  }
+  if (ids.size() != kDaysInWeek) return why = "holds " + culture::formatInt(int64_t(ids.size())) + " days, not 7", std::nullopt;
+  return ids;
+}
+
+std::string dayText(const DateTime& t) {
+  auto two = [](int v) { return (v < 10 ? "0" : "") + culture::formatInt(v); };
+  return culture::formatInt(t.year) + "-" + two(t.month) + "-" + two(t.day);
+}
 
 }  // namespace
 
@@ -60,11 +74,17 @@ void Global::timeCallBack(int stage, const std::string& data) {
   }
   m_serverTime = *date;
   dailySignInit();
+  engine::log::info("server date ", dayText(m_serverTime), " taken: sign-in week ", dailySignRound, ", day ",
+                    dailySignNum, getDailyReward ? ", taken" : ", waiting");
+  // The reply may come while play runs: the red dots and an open sign-in panel redraw.
+  BroadcastCenter::BoradCast(Common::GameData::BROADCAST_FLUSH_DAILYSIGN_REDDOT, nullptr);
 }
 
+bool Global::hasServerDate() { return m_serverTime.year != kNoServerDate.year; }
+
 void Global::dailySignInit() {
-  if (m_serverTime.year == 2000) return;
-  if (secondsOf(m_serverTime) - secondsOf(lastGetDailySignTime) <= 0) return;
+  if (!hasServerDate()) return;
+  if (culture::secondsOf(m_serverTime) - culture::secondsOf(lastGetDailySignTime) <= 0) return;
   if (m_serverTime.day == lastGetDailySignTime.day && m_serverTime.month == lastGetDailySignTime.month) return;
   if (!getDailyReward) return;
   dailySignNum += 1;
@@ -104,15 +124,15 @@ void Global::initDailySign() {
 std::vector<int> Global::currentWeek() {
   if (dailySignRound == 0) return FIRST_WEEK_DATA;
   if (dailySignRound == 1) return SECOND_WEEK_DATA;
-  std::vector<int> ids;
-  size_t start = 0;
-  while (start < dailyRewardIds.size()) {
-    size_t comma = dailyRewardIds.find(',', start);
-    if (comma == std::string::npos) comma = dailyRewardIds.size();
-    if (auto v = culture::parseInt(std::string_view(dailyRewardIds).substr(start, comma - start))) ids.push_back(*v);
-    start = comma + 1;
+  std::string why;
+  if (auto drawn = readDrawnWeek(dailyRewardIds, why)) return *drawn;
+  // Said once for each damaged text, not at every redraw of the panel.
+  static std::string told;
+  if (told != dailyRewardIds) {
+    told = dailyRewardIds;
+    engine::log::error("daily sign-in: the drawn week '", dailyRewardIds, "' ", why, "; the first week's rewards are offered");
   }
-  return ids;
+  return FIRST_WEEK_DATA;
 }
 
 void Global::setPaths(const std::string& writableDir, const std::string& streamingAssetsDir) {

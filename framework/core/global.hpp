@@ -64,11 +64,16 @@ class Global {
   static void timeCallBack(int stage, const std::string& data);
   static void dailySignInit();
   static void initDailySign();
+  // A date has come from the time server: the sign-in may move on and pay out. Nothing is
+  // ever paid on the local clock alone, which the player can set to any day.
+  static bool hasServerDate();
 
   // The write path, the three slot directories (created when missing) and the streaming
   // assets path. The desktop build keeps its saves like the phone builds do, so these are set.
   static void setPaths(const std::string& writableDir, const std::string& streamingAssetsDir);
-  // The reward week in use: the first, the second, or the drawn one.
+  // The reward week in use: the first, the second, or the drawn one. A drawn week that the
+  // store damaged (an unreadable part, an id the sign-in table lacks, other than seven days)
+  // gives the first week instead, logged once.
   static std::vector<int> currentWeek();
   // The five sign-in preferences, written when needSaveDailySign is set (then cleared).
   static void writeDailySignPreferences();

@@ -8,6 +8,8 @@
 #include "engine/core/time.hpp"
 #include "engine/host/ad_mediation.hpp"
 #include "engine/host/host_service.hpp"
+#include "engine/host/placeholder_ad_overlay.hpp"
+#include "framework/core/global.hpp"
 #include "framework/services/audio_manager.hpp"
 
 namespace {
@@ -81,9 +83,18 @@ void assignLimits(const std::string& limits, const std::vector<std::string>& net
   for (size_t i = 0; i < entries.size() && i < networks.size(); ++i) into[networks[i]] = entries[i];
 }
 
+// The video screen's line in the player's language, counting down to the reward.
+std::string videoLine(engine::host::AdKind kind, int secondsLeft) {
+  const std::string n = std::to_string(secondsLeft);
+  if (kind == engine::host::AdKind::RewardedVideo)
+    return vorn::Global::chinese() ? n + " 秒后获得金币" : "Your coins in " + n + " s";
+  return vorn::Global::chinese() ? "广告：" + n + " 秒" : "Advertisement: " + n + " s";
+}
+
 }  // namespace
 
 void AdsScript::initAds() {
+  engine::host::PlaceholderAdOverlay::setCaption(videoLine);
   adMediation().setEvents({
       .rewardedVideoClosed = onClosed,
       .rewardedVideoUnavailable = onUnavailable,

@@ -256,7 +256,11 @@ void GameView::bindLayoutButtons() {
     m_stockBtn->gameObject()->setActive(developer);
     onClick(m_stockBtn.get(), [this] { keyAddMateril(); });
   }
-  setBagBtnShowBag();
+  // Play that starts at home has already asked for the storehouse before the HUD's first frame.
+  if (GameControl::s_InstanceExists() && GameControl::s_Instance()->isInHome())
+    setBagBtnShowStoreHouse();
+  else
+    setBagBtnShowBag();
 }
 
 ENGINE_COMPONENT(GameView)

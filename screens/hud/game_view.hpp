@@ -38,6 +38,7 @@
 namespace vorn {
 class DataBundle;
 }
+class GuideOverlay;
 
 class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
  public:
@@ -73,7 +74,7 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   engine::Ref<engine::ui::Image> m_weatherImg;
   engine::Ref<engine::GameObject> m_quickUseBtn;   // "icon" (with "Text"), "select" (child "content"), "btnSpare"
   engine::Ref<engine::GameObject> m_selectedBulletPanel;
-  engine::Ref<engine::GameObject> m_bulletSelectedItem;
+  std::string m_bulletSelectedItem;                 // the picker's row template (a prefab)
   engine::Ref<CustomText> m_missionFlashText;      // children "Text", "Text_describ"; parent: the sliding tip
   engine::Ref<engine::ui::Button> m_btnCinema;
   engine::Ref<engine::GameObject> m_fishCountDown;  // child "njd": the ring's fill
@@ -324,10 +325,19 @@ class GameView : public vorn::UI::BaseUI, public CustomButtonTwo::WalkRunHud {
   // Puts the task tip's panel back above the top edge, ready for the next tip.
   void parkTaskTip();
   void redrawClock();
+  // The lessons' pointer overlay now shown, or null.
+  GuideOverlay* teachGuide() const;
+  bool hasTeachPanelNow() const;
+  // The arrow of the move lesson's own overlay while that overlay is shown, else null.
+  engine::Transform* handLoopArrow() const;
+  // One step of the HP lesson: the overlay on a part of the head icon, its tap runs `next`.
+  void pointHpLesson(const char* part, const char* textKey, Action next);
 
   TimeCounterRef m_clockCounter;  // the clock's redraw, withdrawn when the view goes
   bool m_weatherListened = false;  // the weather callback is registered
   engine::Tween m_fishTween;
   engine::Tween m_tipLoadingTween;
   std::optional<engine::Vec2> m_diedPanelPlace;  // where the died panel comes to rest
+  engine::Ref<engine::GameObject> m_handLoopPanel;  // the move lesson's overlay, which the hand strokes
+  engine::Tween m_handTween;
 };

@@ -18,7 +18,7 @@
 #include "framework/ui/ui_param.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
-#include "screens/hud/big_map.hpp"
+#include "screens/hud/world_map/big_map.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/hud_language.hpp"
 #include "screens/hud/hud_nodes.hpp"

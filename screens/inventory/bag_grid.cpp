@@ -161,17 +161,17 @@ engine::GameObject* rowNode(ScrollList* list, TabviewView* tabview, int row) {
 }
 
 void drawBagRow(engine::GameObject* node, int row, int perRow, const std::vector<slotItem>& cells,
-                const std::function<void(const slotItem&)>& press) {
+                const std::function<void(const slotItem&)>& press, CellLook look) {
   if (!node) return;
   for (size_t c = 0; c < node->childCount(); ++c) {
     const size_t k = c + static_cast<size_t>(row) * static_cast<size_t>(perRow);
     engine::GameObject* cell = node->child(c);
     if (k >= cells.size()) {
-      drawLockedCell(cell);
+      drawLockedCell(cell, look);
       continue;
     }
     const slotItem item = cells[k];
-    drawCell(cell, item, [press, item] { press(item); });
+    drawCell(cell, item, [press, item] { press(item); }, look);
   }
 }
 

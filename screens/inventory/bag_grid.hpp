@@ -54,6 +54,6 @@ engine::GameObject* rowNode(ScrollList* list, TabviewView* tabview, int row);
 // Draws row r of a bag grid: cells of the list, locked cells past its end; press(cell) for a
 // pressed occupied cell.
 void drawBagRow(engine::GameObject* node, int row, int perRow, const std::vector<slotItem>& cells,
-                const std::function<void(const slotItem&)>& press);
+                const std::function<void(const slotItem&)>& press, CellLook look = {});
 
 }  // namespace bag_grid

@@ -9,7 +9,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/common/game_data.hpp"
+#include "framework/ui/custom_text.hpp"
 #include "player/draw.hpp"
+#include "player/piece.hpp"
+#include "player/player_data.hpp"
+#include "screens/inventory/repair/repair_rules.hpp"
 
 using vorn::Common::GameData;
 
@@ -24,6 +28,9 @@ void write(engine::GameObject* parent, const char* path, const std::string& text
   engine::GameObject* go = parent->find(path);
   if (auto* label = go ? go->getComponent<engine::ui::Text>() : nullptr) label->setText(text);
 }
+
+// The crowbar the repair lesson teaches on.
+constexpr int kRepairLessonItem = 36;
 
 }  // namespace
 
@@ -41,6 +48,30 @@ void draw(engine::GameObject* bg, const MaterialBase& item) {
   write(bg, "dis", text);
   show(bg, "btn_equip", false);
   show(bg, "btn_unequip", false);
+}
+
+void drawActions(engine::GameObject* bg, const MaterialBase& item, bool companionForm) {
+  if (!bg) return;
+  if (const std::optional<repair::Wear> wear = repair::wearOf(&item)) {
+    const bool worn = piece::attr(item)->m_isUsed;
+    const bool lessonHides = !PlayerData::isTeachComplete(teachIdx_Repair) && item.m_matIdx != kRepairLessonItem;
+    show(bg, "btn_use", false);
+    show(bg, "isEquip", wear->pricePerPoint >= 1 && !wear->isFull() && !lessonHides);
+    show(bg, "btn_equip", !worn);
+    show(bg, "btn_remove", !worn);
+    show(bg, "btn_unequip", worn);
+    show(bg, "btn_remove_center", false);
+    show(bg, "naijiu", true);
+    write(bg, "naijiu/Text", ":" + std::to_string(wear->current) + "/" + std::to_string(wear->full));
+    return;
+  }
+  for (const char* path : {"naijiu", "isEquip", "btn_equip", "btn_unequip"}) show(bg, path, false);
+  const bool consumable = item.isConsumables();
+  show(bg, "btn_use", consumable);
+  show(bg, "btn_remove", consumable);
+  show(bg, "btn_remove_center", !consumable && item.getType() != vorn::material_type_teshu);
+  if (engine::GameObject* label = consumable ? bg->find("btn_use/Text") : nullptr)
+    if (auto* text = label->getComponent<CustomText>()) text->flushTextKey(companionForm ? TextKey::key_give : TextKey::key_use);
 }
 
 void slideIn(engine::GameObject* panel, float seconds, bool realTime) {

@@ -39,9 +39,19 @@ def text(value, size=20, color=INK, align="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
 
 
-def button(name, size, pos, label, label_size=20):
+def keyed_text(key, fallback, size=20, color=INK, align="MiddleCenter"):
+    """A label showing the message table's text of key in the language in use when its screen
+    opens (MsgLabel); fallback where the table lacks the key."""
+    c = text(fallback, size, color, align)
+    c.update({"type": "MsgLabel", "m_msgKey": key})
+    return c
+
+
+def button(name, size, pos, label, label_size=20, key=None):
+    """A wide button; with key its label follows the language in use."""
+    label_text = keyed_text(key, label, label_size) if key else text(label, label_size)
     return node(name, size, pos, image("ui/button", sliced=True), {"type": "Button"},
-                children=[node("Text", (size[0] - 8, size[1] - 4), (0, 0), text(label, label_size))])
+                children=[node("Text", (size[0] - 8, size[1] - 4), (0, 0), label_text)])
 
 
 def cell(name, pos, size):
@@ -61,20 +71,30 @@ def cell(name, pos, size):
     ])
 
 
-def row(cells, size=CELL):
+def row(cells, size=CELL, height=None):
+    """A row of cells; with a height above the cell size the cells sit at its top and their names
+    below them."""
     width = cells * size
-    return node("row", (width, size), (0, 0), children=[
-        cell(str(i), (-width / 2 + size / 2 + i * size, 0), size) for i in range(cells)])
+    height = height or size
+    top = (height - size) / 2 if height > size else 0
+    cells_ = [cell(str(i), (-width / 2 + size / 2 + i * size, top), size) for i in range(cells)]
+    if height > size:
+        for c in cells_:
+            name = next(n for n in c["children"] if n["name"] == "name")
+            label = dict(text("", round(13 * size / CELL), LIGHT), bestFit=True, minSize=9,
+                         maxSize=round(13 * size / CELL))
+            name["components"] = [node("name", (size, 18), (0, -size / 2 - 9))["components"][0], label]
+    return node("row", (width, height), (0, 0), children=cells_)
 
 
-def grid(path, size, pos, row_prefab, cells, cell_size=CELL):
+def grid(path, size, pos, row_prefab, cells, cell_size=CELL, row_height=None):
     """A vertical recycled-cell list of rows of cells; path: from the layout's root."""
     name = path.rsplit("/", 1)[-1]
     return node(name, size, pos, image("ui/white", color="#00000022"),
                 {"type": "RectMask2D"},
                 {"type": "ScrollRect", "content": path + "/Content", "horizontal": False, "movementType": "Clamped"},
                 {"type": "ScrollList", "arrangement": "Vertical", "mCellItem": row_prefab,
-                 "mCellItemSize": [cells * cell_size, cell_size]},
+                 "mCellItemSize": [cells * cell_size, row_height or cell_size]},
                 children=[node("Content", (0, 0), (0, 0), anchors=([0, 1], [1, 1]))])
 
 

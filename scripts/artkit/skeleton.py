@@ -9,9 +9,10 @@ ROOT = os.path.join("assets", "Resources", "Spine")
 
 
 class Character:
-    def __init__(self, name, root=ROOT):
+    def __init__(self, name, root=ROOT, pixels_per_unit=100):
         self.name = name
         self.root = root
+        self.pixels_per_unit = pixels_per_unit
         self.bones, self.slots = [], []
         self.skins = {"default": {}}
         self.events = {}
@@ -62,7 +63,7 @@ class Character:
     def write(self):
         folder = os.path.join(self.root, self.name)
         os.makedirs(folder, exist_ok=True)
-        doc = {"name": self.name, "pixelsPerUnit": 100, "bones": self.bones, "slots": self.slots,
+        doc = {"name": self.name, "pixelsPerUnit": self.pixels_per_unit, "bones": self.bones, "slots": self.slots,
                "skins": self.skins, "events": self.events, "animations": self.animations}
         with open(os.path.join(folder, self.name + ".skel.json"), "w") as f:
             json.dump(doc, f, indent=1, sort_keys=False)

@@ -230,6 +230,45 @@ def barrel(rng, w, h, foot, u):
     return "".join(out)
 
 
+def oil_tank(rng, w, h, foot, u):
+    """A fuel tank lashed to the deck: a rusty drum lying on its cradle, with a warning stripe."""
+    fx, fy = foot
+    tw, th = u * 1.3, u * 0.62
+    rust, rust_dark = (150, 70, 52), (104, 46, 36)
+    x0, y0 = fx - tw / 2, fy - th - u * 0.12
+    out = [shadow((fx, fy), tw * 0.55, u * 0.16)]
+    for k in (-0.34, 0.34):
+        out.append(rect(fx + k * tw - u * 0.08, fy - u * 0.2, u * 0.16, u * 0.2, WOOD_DARK, stroke=BARK_DARK, width=1.2))
+    out.append(rect(x0, y0, tw, th, rust, rx=th / 2, stroke=rust_dark, width=2.2))
+    out.append(rect(x0 + th * 0.35, y0 + th * 0.14, tw - th * 0.7, th * 0.18, svg.shade(rust, 1.35), rx=3))
+    for k in range(4):
+        sx = fx - u * 0.26 + k * u * 0.14
+        out.append(poly([(sx, y0 + th * 0.55), (sx + u * 0.07, y0 + th * 0.55), (sx + u * 0.03, y0 + th * 0.85),
+                         (sx - u * 0.04, y0 + th * 0.85)], (232, 188, 56) if k % 2 == 0 else (40, 36, 34)))
+    out.append(rect(fx + tw * 0.28, y0 - u * 0.12, u * 0.12, u * 0.14, IRON, stroke=svg.shade(IRON, 0.6), width=1.2))
+    out.append(ellipse(fx + tw * 0.28 + u * 0.06, y0 - u * 0.14, u * 0.1, u * 0.04, svg.shade(IRON, 1.3)))
+    return "".join(out)
+
+
+def basket(rng, w, h, foot, u):
+    """A wicker basket of red berries, the food of the boat."""
+    fx, fy = foot
+    bw, bh = u * 0.66, u * 0.4
+    wicker, wicker_dark = (176, 140, 86), (122, 92, 54)
+    out = [shadow((fx, fy), bw * 0.6, u * 0.12)]
+    for k in range(9):
+        bx = fx - bw * 0.36 + (k % 5) * bw * 0.18 + (k // 5) * bw * 0.09
+        by = fy - bh - u * 0.04 - (k // 5) * u * 0.08
+        out.append(ellipse(bx, by, u * 0.07, u * 0.07, (178, 64, 72), stroke=(120, 36, 44), width=1.2))
+    out.append(path("M%s %sL%s %sL%s %sL%s %sZ" % (fmt(fx - bw / 2), fmt(fy - bh), fmt(fx + bw / 2), fmt(fy - bh),
+                                                fmt(fx + bw * 0.38), fmt(fy), fmt(fx - bw * 0.38), fmt(fy)),
+                    fill=wicker, stroke=wicker_dark, width=2))
+    for k in (0.35, 0.7):
+        out.append(path("M%s %sH%s" % (fmt(fx - bw * (0.5 - 0.12 * k)), fmt(fy - bh * (1 - k)), fmt(fx + bw * (0.5 - 0.12 * k))),
+                        stroke=wicker_dark, width=1.2))
+    return "".join(out)
+
+
 def log(rng, w, h, foot, u, colour=(138, 112, 86)):
     fx, fy = foot
     lw, lh = w * 0.86, u * 0.36
@@ -549,6 +588,9 @@ CATALOGUE = {p.name: p for p in [
     Prop("rope", 1.0, 0.8, rope, lying=True),
     Prop("net", 1.6, 1.2, net, lying=True),
     Prop("puddle", 1.2, 0.8, puddle, lying=True),
+    # The prologue's deck.
+    Prop("oil_tank", 1.5, 1.0, oil_tank, ("rect", 1.3, 0.5)),
+    Prop("basket", 0.8, 0.7, basket, ("ellipse", 0.3, 0.2)),
 ]}
 
 

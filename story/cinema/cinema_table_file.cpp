@@ -1,18 +1,20 @@
 #include "story/cinema/cinema_table_file.hpp"
 
-#include <pugixml.hpp>
-
-#include <sstream>
+#include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/atomic_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "framework/common/data_error.hpp"
+#include "framework/common/xml_document.hpp"
 
 using vorn::Common::CinemaData;
 using vorn::Common::CinemaFrame;
 using vorn::Common::CinemaTable;
 using vorn::Common::TalkMsg;
+using vorn::Common::XmlDocument;
+using vorn::Common::XmlNode;
 
 namespace {
 
@@ -32,49 +34,74 @@ std::string joined(const std::vector<std::string>& entries) {
   return out;
 }
 
-void writeTalk(pugi::xml_node parent, const TalkMsg& t) {
-  pugi::xml_node e = parent.append_child("TalkMsg");
-  e.append_attribute("id") = t.m_id;
-  e.append_attribute("name") = t.m_name.c_str();
-  e.append_attribute("icon") = t.m_icon.c_str();
+void set(XmlNode& e, const char* name, std::string value) { e.attributes.emplace_back(name, std::move(value)); }
+void set(XmlNode& e, const char* name, int value) { set(e, name, std::to_string(value)); }
+
+XmlNode talkElement(const TalkMsg& t) {
+  XmlNode e = XmlNode::element("TalkMsg");
+  set(e, "id", t.m_id);
+  set(e, "name", t.m_name);
+  set(e, "icon", t.m_icon);
   const size_t options = t.m_content.size();
   if (options == 1) {
-    e.append_attribute("content") = t.m_content[0].c_str();
-    e.append_attribute("selectedframes") = t.m_toFrameIdx.empty() ? "" : std::to_string(t.m_toFrameIdx[0]).c_str();
-    e.append_attribute("needreputation") = "";
-    e.append_attribute("needBadreputation") = "";
+    set(e, "content", t.m_content[0]);
+    set(e, "selectedframes", t.m_toFrameIdx.empty() ? "" : std::to_string(t.m_toFrameIdx[0]));
+    set(e, "needreputation", "");
+    set(e, "needBadreputation", "");
   } else {
-    e.append_attribute("content") = joined(t.m_content).c_str();
-    e.append_attribute("selectedframes") = perOption(t.m_toFrameIdx, options).c_str();
-    e.append_attribute("needreputation") = perOption(t.m_requestGoodReputation, options).c_str();
-    e.append_attribute("needBadreputation") = perOption(t.m_requestBadReputation, options).c_str();
+    set(e, "content", joined(t.m_content));
+    set(e, "selectedframes", perOption(t.m_toFrameIdx, options));
+    set(e, "needreputation", perOption(t.m_requestGoodReputation, options));
+    set(e, "needBadreputation", perOption(t.m_requestBadReputation, options));
   }
   if (options <= 1) {
-    e.append_attribute("compeletTaskIdx") = t.m_compeletTaskIdx;
-    e.append_attribute("receiveTaskIdx") = t.receiveTaskIdx;
+    set(e, "compeletTaskIdx", t.m_compeletTaskIdx);
+    set(e, "receiveTaskIdx", t.receiveTaskIdx);
   }
+  return e;
 }
 
-void writeFrame(pugi::xml_node parent, const CinemaFrame& f) {
-  pugi::xml_node e = parent.append_child("CinemaFrames");
-  e.append_attribute("id") = f.m_Id;
-  e.append_attribute("addreputation") = f.m_Goodreputation;
-  e.append_attribute("addBadreputation") = f.m_Badreputation;
-  e.append_attribute("removeItemIdx") = f.m_removeItemIdx;
-  e.append_attribute("removeItemNum") = f.m_removeItemNum;
-  e.append_attribute("startFrameEvent") = f.m_eventId;
-  e.append_attribute("description") = f.m_des.c_str();
-  for (const TalkMsg& t : f.m_talks) writeTalk(e, t);
+XmlNode frameElement(const CinemaFrame& f) {
+  XmlNode e = XmlNode::element("CinemaFrames");
+  set(e, "id", f.m_Id);
+  set(e, "addreputation", f.m_Goodreputation);
+  set(e, "addBadreputation", f.m_Badreputation);
+  set(e, "removeItemIdx", f.m_removeItemIdx);
+  set(e, "removeItemNum", f.m_removeItemNum);
+  set(e, "startFrameEvent", f.m_eventId);
+  set(e, "description", f.m_des);
+  for (const TalkMsg& t : f.m_talks) e.children.push_back(talkElement(t));
+  return e;
 }
 
-void writeCinema(pugi::xml_node parent, const CinemaData& c) {
-  pugi::xml_node e = parent.append_child("Cinema");
-  e.append_attribute("id") = c.m_Idx;
-  e.append_attribute("startFrame") = c.m_startFrame;
-  e.append_attribute("peopleNum") = c.m_talkPeopleNum;
-  e.append_attribute("compeletTaskIdx") = c.m_compeletTarkIdx;
-  e.append_attribute("receiveTaskIdx") = c.m_receiveTaskIdx;
-  for (const CinemaFrame& f : c.m_frames) writeFrame(e, f);
+XmlNode cinemaElement(const CinemaData& c) {
+  XmlNode e = XmlNode::element("Cinema");
+  set(e, "id", c.m_Idx);
+  set(e, "startFrame", c.m_startFrame);
+  set(e, "peopleNum", c.m_talkPeopleNum);
+  set(e, "compeletTaskIdx", c.m_compeletTarkIdx);
+  set(e, "receiveTaskIdx", c.m_receiveTaskIdx);
+  for (const CinemaFrame& f : c.m_frames) e.children.push_back(frameElement(f));
+  return e;
+}
+
+XmlNode* nthElement(XmlNode& parent, const char* kind, size_t n) {
+  for (XmlNode& c : parent.children)
+    if (c.isElement(kind) && n-- == 0) return &c;
+  return nullptr;
+}
+
+// Puts the comment before the child element number `position` of its kind (last when past them).
+void placeComment(XmlNode& parent, const char* kind, size_t position, const std::string& text) {
+  XmlNode* before = nthElement(parent, kind, position);
+  auto at = before ? parent.children.begin() + (before - parent.children.data()) : parent.children.end();
+  parent.children.insert(at, XmlNode::comment(text));
+}
+
+XmlDocument document() {
+  XmlDocument doc;
+  doc.declaration = {{"version", "1.0"}, {"encoding", "utf-8"}, {"standalone", "yes"}};
+  return doc;
 }
 
 }  // namespace
@@ -87,6 +114,11 @@ std::filesystem::path CinemaTableFile::fileForLanguage(const std::filesystem::pa
 
 bool CinemaTableFile::load() {
   m_table.clear();
+  m_layout.clear();
+  m_before.clear();
+  m_after.clear();
+  m_inner.clear();
+  m_blocks = {};
   m_loadedWhole = false;
   std::error_code ec;
   if (!std::filesystem::exists(m_file, ec)) {
@@ -100,28 +132,126 @@ bool CinemaTableFile::load() {
     return false;
   }
   try {
-    vorn::Common::readCinemaTable(m_table, std::move(*text), m_file.string());
+    vorn::Common::readCinemaTable(m_table, *text, m_file.string());
   } catch (const vorn::Common::DataLoadError& e) {
     engine::log::error("cinema table ", m_file.string(), " did not load whole (", e.what(),
                        "); it will not be written over");
     return false;
   }
+  readLayout(*text);
   m_loadedWhole = true;
   return true;
 }
 
+void CinemaTableFile::readLayout(const std::string& text) {
+  std::string error;
+  std::optional<XmlDocument> doc = vorn::Common::parseXmlDocument(text, error);
+  if (!doc) return;  // the reader has taken it, so this cannot fail
+  bool rootSeen = false;
+  for (const XmlNode& n : doc->nodes) {
+    if (n.kind == XmlNode::Kind::Element) rootSeen = true;
+    else (rootSeen ? m_after : m_before).push_back(n.value);
+  }
+  for (const XmlNode& n : doc->root()->children) {
+    if (n.kind == XmlNode::Kind::Comment) {
+      m_layout.push_back({n.value, nullptr});
+      m_blocks.note(n.value);
+      continue;
+    }
+    if (!n.isElement("Cinema")) continue;
+    const std::string* id = n.attribute("id");
+    auto* cinema = id ? m_table.find(std::stoi(*id)) : nullptr;
+    if (!cinema) continue;
+    m_layout.push_back({"", *cinema});
+    std::vector<InnerComment>& inner = m_inner[cinema->get()];
+    size_t frame = 0;
+    for (const XmlNode& f : n.children) {
+      if (f.kind == XmlNode::Kind::Comment) inner.push_back({frame, InnerComment::kFrameLevel, f.value});
+      if (!f.isElement("CinemaFrames")) continue;
+      size_t talk = 0;
+      for (const XmlNode& t : f.children) {
+        if (t.kind == XmlNode::Kind::Comment) inner.push_back({frame, talk, t.value});
+        if (t.isElement("TalkMsg")) ++talk;
+      }
+      ++frame;
+    }
+    if (inner.empty()) m_inner.erase(cinema->get());
+  }
+}
+
+void CinemaTableFile::rebuildTable() {
+  CinemaTable table;
+  for (const Entry& e : m_layout) {
+    if (e.cinema && !table.tryAdd(e.cinema->m_Idx, e.cinema))
+      engine::log::error("cinema table ", m_file.string(), ": the cinema id ", e.cinema->m_Idx, " occurs twice");
+  }
+  m_table = std::move(table);
+}
+
+bool CinemaTableFile::insertAfter(int after, std::shared_ptr<CinemaData> cinema) {
+  if (!cinema || m_table.contains(cinema->m_Idx)) return false;
+  auto at = std::find_if(m_layout.begin(), m_layout.end(), [&](const Entry& e) { return e.cinema && e.cinema->m_Idx == after; });
+  BlockTracker tracker;
+  for (auto it = m_layout.begin(); it != at && it != m_layout.end(); ++it)
+    if (!it->cinema) tracker.comment(it->comment);
+  if (at != m_layout.end()) ++at;
+  // Inside a block the next run of its script would take the new cinema away with the block.
+  while (tracker.inside() && at != m_layout.end()) {
+    if (!at->cinema) tracker.comment(at->comment);
+    ++at;
+  }
+  m_layout.insert(at, {"", std::move(cinema)});
+  rebuildTable();
+  return true;
+}
+
+bool CinemaTableFile::remove(int id) {
+  auto at = std::find_if(m_layout.begin(), m_layout.end(), [&](const Entry& e) { return e.cinema && e.cinema->m_Idx == id; });
+  if (at == m_layout.end()) return false;
+  m_inner.erase(at->cinema.get());
+  m_layout.erase(at);
+  rebuildTable();
+  return true;
+}
+
+void CinemaTableFile::rekey() { rebuildTable(); }
+
+std::string CinemaTableFile::toXml() const {
+  XmlDocument doc = document();
+  for (const std::string& c : m_before) doc.nodes.push_back(XmlNode::comment(c));
+  XmlNode& root = doc.nodes.emplace_back(XmlNode::element("Cinemas"));
+  std::unordered_set<const CinemaData*> written;
+  auto write = [&](const std::shared_ptr<CinemaData>& c) {
+    XmlNode e = cinemaElement(*c);
+    if (auto inner = m_inner.find(c.get()); inner != m_inner.end()) {
+      for (const InnerComment& comment : inner->second) {
+        XmlNode* frame = comment.talk == InnerComment::kFrameLevel ? nullptr : nthElement(e, "CinemaFrames", comment.frame);
+        if (frame) placeComment(*frame, "TalkMsg", comment.talk, comment.text);
+        else placeComment(e, "CinemaFrames", comment.frame, comment.text);
+      }
+    }
+    root.children.push_back(std::move(e));
+    written.insert(c.get());
+  };
+  for (const Entry& e : m_layout) {
+    if (!e.cinema) {
+      root.children.push_back(XmlNode::comment(e.comment));
+    } else if (const auto* c = m_table.find(e.cinema->m_Idx); c && *c == e.cinema) {
+      write(e.cinema);
+    }
+  }
+  for (const auto& [id, cinema] : m_table)
+    if (cinema && !written.count(cinema.get())) write(cinema);
+  for (const std::string& c : m_after) doc.nodes.push_back(XmlNode::comment(c));
+  return vorn::Common::writeXmlDocument(doc);
+}
+
 std::string CinemaTableFile::toXml(const CinemaTable& table) {
-  pugi::xml_document doc;
-  pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-  decl.append_attribute("version") = "1.0";
-  decl.append_attribute("encoding") = "utf-8";
-  decl.append_attribute("standalone") = "yes";
-  pugi::xml_node root = doc.append_child("Cinemas");
+  XmlDocument doc = document();
+  XmlNode& root = doc.nodes.emplace_back(XmlNode::element("Cinemas"));
   for (const auto& [id, cinema] : table)
-    if (cinema) writeCinema(root, *cinema);
-  std::ostringstream out;
-  doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-  return out.str();
+    if (cinema) root.children.push_back(cinemaElement(*cinema));
+  return vorn::Common::writeXmlDocument(doc);
 }
 
 bool CinemaTableFile::save() const {
@@ -129,5 +259,5 @@ bool CinemaTableFile::save() const {
     engine::log::error("cinema table ", m_file.string(), " was not loaded whole: writing it would lose cinemas");
     return false;
   }
-  return engine::files::writeAtomic(m_file, toXml(m_table));
+  return engine::files::writeAtomic(m_file, toXml());
 }

@@ -37,7 +37,6 @@ using vorn::UI::UIManager;
 
 namespace {
 
-constexpr float kTipTypeSeconds = 0.6f;
 constexpr float kTipFadeSeconds = 0.5f;
 // Speech bubbles hang below their speaker; a new one replaces what the speaker was saying.
 void say(GameObject* speaker, const std::string& text, float seconds) {
@@ -135,7 +134,7 @@ void ActionCinemaSteps::releaseCameraLock() {
   if (MianCamera* camera = CinemaMotion::mainCamera()) camera->mLockCamera = false;
 }
 
-BaseUI* ActionCinemaSteps::showBlackTip(const std::string& text, float seconds, Done closed) {
+BaseUI* ActionCinemaSteps::showBlackTip(const std::string& text, float seconds, Done closed, float typeSeconds) {
   BaseUI* tip = UIManager::LoadDialg(vorn::UI::ui_view_dialog_blacktips, nullptr);
   if (!tip) {
     engine::log::error("cut-scene black tip: the dialog did not open");
@@ -149,7 +148,7 @@ BaseUI* ActionCinemaSteps::showBlackTip(const std::string& text, float seconds, 
   if (label) {
     label->setText("");
     label->setSupportRichText(true);
-    engine::tween::typeText(label, text, kTipTypeSeconds, true);
+    engine::tween::typeText(label, text, typeSeconds, true);
     engine::tween::fade(label, 0, kTipFadeSeconds).setDelay(seconds);
   }
   engine::Ref<BaseUI> ref(tip);

@@ -25,9 +25,11 @@ class ActionCinemaSteps {
 
   // Unlocks the main camera when a command locked it.
   static void releaseCameraLock();
-  // The black tip (dialog 17): the text typed in, faded out after `seconds`, then closed;
-  // `closed` runs once it has closed. Null when the dialog could not open.
-  static vorn::UI::BaseUI* showBlackTip(const std::string& text, float seconds, Done closed = {});
+  // The black tip (dialog 17): the text typed in over `typeSeconds`, faded out after `seconds`,
+  // then closed; `closed` runs once it has closed. Null when the dialog could not open.
+  static constexpr float kBlackTipTypeSeconds = 0.6f;
+  static vorn::UI::BaseUI* showBlackTip(const std::string& text, float seconds, Done closed = {},
+                                        float typeSeconds = kBlackTipTypeSeconds);
   // The book page (dialog 18): `closed` runs when its exit button is pressed.
   static vorn::UI::BaseUI* showBookStyleMessage(const std::string& text, float typeSeconds, Done closed = {});
 };

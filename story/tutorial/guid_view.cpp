@@ -1,6 +1,7 @@
 #include "story/tutorial/guid_view.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/component_registry.hpp"
 #include "engine/core/transform.hpp"
@@ -18,6 +19,15 @@ constexpr float kPanelSeconds = 0.3f;
 constexpr float kPanelPause = 0.5f;       // after the clip animation, before the hint unfolds
 constexpr engine::Vec2 kArrowBob{-10, -10};  // the arrow nods towards the hole
 constexpr float kArrowBobSeconds = 0.45f;
+
+// A control under a hidden canvas (the HUD during a cut-scene) is left out of the layout pass:
+// its rectangles are brought up to date from the top, so the hole lands on it when it shows.
+void syncChain(engine::GameObject* node) {
+  std::vector<engine::ui::RectTransform*> chain;
+  for (engine::GameObject* o = node; o; o = o->parent())
+    if (auto* rt = engine::ui::rectOf(o)) chain.push_back(rt);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->sync();
+}
 
 }  // namespace
 
@@ -41,6 +51,11 @@ void GuidView::placeClipOnTarget(float startFactor, bool animate) {
   // An overlay made this frame has no rectangle yet: the layout pass would keep the clip's
   // offset from an empty panel and carry the hole away from its target.
   engine::ui::updateLayout();
+  if (!target->gameObject()->activeInHierarchy()) {
+    syncChain(target->gameObject());
+    syncChain(mClip->gameObject());
+    if (mArrow) syncChain(mArrow.get());
+  }
   mClip->transform().setPosition(target->worldCenter());
   const engine::Vec2 fit = fitScale();
   m_clipTween.kill();
@@ -75,7 +90,13 @@ void GuidView::updateClip() {
 
 void GuidView::clipScaleEnd() {
   mUpdateclip = false;
-  if (mMaskPanel) mMaskPanel->disTouch = false;
+  if (mMaskPanel) mMaskPanel->disTouch = m_catchEveryTouch;
+}
+
+void GuidView::catchEveryTouch(bool on) {
+  m_catchEveryTouch = on;
+  if (!mMaskPanel) mMaskPanel = gameObject()->getComponent<vornUI::GuideHighlightMask>();
+  if (mMaskPanel) mMaskPanel->disTouch = on || mUpdateclip;
 }
 
 void GuidView::moveArrow() {

@@ -47,6 +47,10 @@ class GuidView : public engine::Component, public GuideOverlay {
   // (0, 0, 0, 0) points without darkening; touches outside the hole are still caught.
   void setMaskColor(engine::Color c) override;
   void setArrowAnimation(const std::string& anima) override;
+  void catchEveryTouch(bool on) override;
+  engine::GameObject* node() const override { return gameObject(); }
+  engine::GameObject* arrow() const override { return mArrow.get(); }
+  engine::GameObject* textPanel() const override { return mTxtPanel.get(); }
   // The hole has reached its target: touches inside it pass again.
   void clipScaleEnd();
 
@@ -67,4 +71,5 @@ class GuidView : public engine::Component, public GuideOverlay {
   engine::Tween m_arrowLoop;
   engine::Tween m_panelTween;
   std::string m_arrowAnimation;
+  bool m_catchEveryTouch = false;
 };

@@ -3,8 +3,10 @@
 // never written over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <unistd.h>
@@ -99,6 +101,44 @@ TEST_F(CinemaTableFileTest, TheShippedTablesReadBackAsTheyWereWritten) {
     expectSame(shipped, again);
     EXPECT_EQ(CinemaTableFile::toXml(again), written);
   }
+}
+
+// The comments and the cinemas of a document, in their order: "#<comment>" and "<id>".
+std::vector<std::string> shape(const std::string& xml) {
+  static const std::regex kItem(R"re(<!--(.*?)-->|<Cinema id="(-?\d+)")re");
+  std::vector<std::string> out;
+  for (std::sregex_iterator it(xml.begin(), xml.end(), kItem), end; it != end; ++it)
+    out.push_back((*it)[1].matched ? "#" + (*it)[1].str() : (*it)[2].str());
+  return out;
+}
+
+TEST_F(CinemaTableFileTest, AWriteKeepsEveryCommentWhereItStood) {
+  for (const char* name : {"cinema_en.xml", "cinema.xml"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::copy_file(std::filesystem::path("assets/Resources/xmlData") / name, dir / name);
+    CinemaTableFile file(dir / name);
+    ASSERT_TRUE(file.load());
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(shape(read(dir / name)), shape(read(std::filesystem::path("assets/Resources/xmlData") / name)));
+  }
+  // Comments inside a cinema stay before the frame or talk they stood before.
+  const std::string inner =
+      "<?xml version=\"1.0\"?>\n<!-- before -->\n<Cinemas>\n  <Cinema id=\"3\" startFrame=\"0\" peopleNum=\"1\" "
+      "compeletTaskIdx=\"-1\" receiveTaskIdx=\"-1\">\n    <!-- frame 0 -->\n    <CinemaFrames id=\"0\" "
+      "addreputation=\"0\" addBadreputation=\"0\" removeItemIdx=\"-1\" removeItemNum=\"0\" startFrameEvent=\"-1\">\n"
+      "      <!-- talk 0 -->\n      <TalkMsg id=\"0\" name=\"a\" icon=\"b\" content=\"c\" selectedframes=\"0\" "
+      "needreputation=\"\" needBadreputation=\"\" compeletTaskIdx=\"-1\" receiveTaskIdx=\"-1\"/>\n    </CinemaFrames>\n"
+      "    <!-- at the end -->\n  </Cinema>\n</Cinemas>\n<!-- after -->\n";
+  std::ofstream(dir / "inner.xml") << inner;
+  CinemaTableFile file(dir / "inner.xml");
+  ASSERT_TRUE(file.load());
+  const std::string written = file.toXml();
+  std::vector<size_t> at;
+  for (const char* part : {"<!-- before -->", "<Cinemas>", "<!-- frame 0 -->", "<CinemaFrames", "<!-- talk 0 -->",
+                           "<TalkMsg", "<!-- at the end -->", "</Cinemas>", "<!-- after -->"})
+    at.push_back(written.find(part));
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << written;
+  EXPECT_EQ(std::count(at.begin(), at.end(), std::string::npos), 0) << written;
 }
 
 TEST_F(CinemaTableFileTest, TheWriterFillsAChoicesListsToOneValuePerOption) {

@@ -13,8 +13,12 @@ void checkTexts(const ContentPack& pack, Report& report);
 void checkLanguagesAgree(const ContentPack& pack, Report& report);
 // Every id a table names exists in the table it names.
 void checkReferences(const ContentPack& pack, Report& report);
+// Every monster a kill task names is the name key of a monster template.
+void checkKillNames(const ContentPack& pack, Report& report);
 // The ids the game's rules name directly exist, of the kind the rules expect.
 void checkRequiredIds(const ContentPack& pack, Report& report);
+// Every map of Prefabs/map has a node on the world map and a map description record.
+void checkMapNodes(const ContentPack& pack, Report& report);
 // Every picture a table names.
 void checkTablePictures(const ContentPack& pack, ResourceSet& resources);
 // Every layout, map, tileset and skeleton of the pack, and the content they name.

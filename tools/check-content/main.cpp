@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
     check_content::checkTexts(pack, report);
     check_content::checkLanguagesAgree(pack, report);
     check_content::checkReferences(pack, report);
+    check_content::checkKillNames(pack, report);
     check_content::checkRequiredIds(pack, report);
     check_content::checkTablePictures(pack, resources);
+    check_content::checkMapNodes(pack, report);
   }
   check_content::checkDataFiles(resources, report);
   if (!sources.empty()) check_content::checkCode(sources, resources, report);

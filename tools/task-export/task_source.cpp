@@ -104,7 +104,44 @@ std::shared_ptr<taskTypeData> targetData(const Source& s, vorn::taskTarget_Type 
   return out;
 }
 
+nlohmann::ordered_json kindName(vorn::taskTarget_Type kind) {
+  if (kind == vorn::taskTarget_Type_none) return "none";
+  if (kind < 0 || static_cast<size_t>(kind) >= kKinds.size())
+    throw std::runtime_error("target kind " + std::to_string(static_cast<int>(kind)) + " has no name");
+  return std::string(kKinds[static_cast<size_t>(kind)]);
+}
+
+nlohmann::ordered_json nullableList(const std::optional<std::vector<int>>& list) {
+  return list ? nlohmann::ordered_json(*list) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json dataOf(const TaskData& t) {
+  using nlohmann::ordered_json;
+  if (auto* k = dynamic_cast<const taskKillData*>(t.m_data.get()))
+    return ordered_json{{"m_killNum", k->m_killNum}, {"m_killMonster", k->m_killMonster}};
+  if (auto* c = dynamic_cast<const taskCollectData*>(t.m_data.get()))
+    return ordered_json{{"m_materialIdx", c->m_materialIdx}, {"m_materialNum", c->m_materialNum}};
+  if (auto* p = dynamic_cast<const taskPowerData*>(t.m_data.get())) return ordered_json{{"m_targetPower", p->m_targetPower}};
+  return nullptr;
+}
+
 }  // namespace
+
+std::string writeTaskSource(const TaskTable& tasks) {
+  using nlohmann::ordered_json;
+  ordered_json list = ordered_json::array();
+  for (const auto& [id, t] : tasks) {
+    if (!t) throw std::runtime_error("task " + std::to_string(id) + " has no record");
+    list.push_back(ordered_json{
+        {"m_Id", t->m_Id}, {"m_name", t->m_name}, {"m_describ", t->m_describ}, {"m_targetDescrib", t->m_targetDescrib},
+        {"m_finishedCinemaIdx", t->m_finishedCinemaIdx}, {"m_type", kindName(t->m_type)},
+        {"m_tipForUIMap", t->m_tipForUIMap}, {"m_tipPosInMap", t->m_tipPosInMap}, {"m_mapName", t->m_mapName},
+        {"m_nextTask", t->m_nextTask}, {"m_childTaskIdxs", nullableList(t->m_childTaskIdxs)},
+        {"m_rewardIdxs", nullableList(t->m_rewardIdxs)}, {"m_rewardNums", nullableList(t->m_rewardNums)},
+        {"m_data", dataOf(*t)}, {"m_parentIdx", t->m_parentIdx}, {"m_isMianTask", t->m_isMianTask}});
+  }
+  return ordered_json{{"tasks", list}}.dump(2) + "\n";
+}
 
 TaskTable readTaskSource(std::string_view text) {
   json doc = json::parse(text, nullptr, false);

@@ -25,7 +25,7 @@
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
 #include "screens/hud/game_view.hpp"
-#include "screens/hud/min_map.hpp"
+#include "screens/hud/min_map/min_map.hpp"
 #include "story/cutscenes/action_cinema_manager.hpp"
 #include "story/tutorial/teach_npc.hpp"
 #include "world/camera/mian_camera.hpp"

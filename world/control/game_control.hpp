@@ -128,6 +128,8 @@ class GameControl : public vorn::Singleton<GameControl>, public ICheckFrame {
   void setTeammatePosistionInHome();
   void refreshTask();
   void showSaveFail();
+  // The HUD toast that a save could not be written.
+  void showSaveFailed();
 
   // ---- Broadcast listener and trigger dispatch (game_control_dispatch.cpp) ----------------
   void BroadcaseListener(const std::string& broadcastName, vorn::DataBundle* bundle);
@@ -240,7 +242,6 @@ class GameControl : public vorn::Singleton<GameControl>, public ICheckFrame {
   // Map change (game_control_map_change.cpp).
   // What a map's arrival asks: home rules or field rules. False when a save failed.
   bool arrive();
-  void showSaveFailed();
   bool mapChangeUnderWay_ = false;
 
   // Trigger dispatch (game_control_dispatch.cpp), one handler per kind that needs more than a line.

@@ -140,6 +140,8 @@ void GameControl::buyCommodity(int id) {
   }
   AudioManager::playAudio("au_Purchase");
   PlayerData::Gold(PlayerData::Gold() - price);
+  // A one-time good is recorded as had however it was got, so the shop offers it only once.
+  if (good->isOnly != 0) saveBuyCommodity(id);
   if (id == kSlotsGood) {
     moreBagSlots();
     BroadcastCenter::BoradCast(GameData::BROADCAST_BagSlotChange, nullptr);

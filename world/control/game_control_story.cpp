@@ -23,7 +23,7 @@
 #include "player/player_material_manager.hpp"
 #include "screens/hud/game_view.hpp"
 #include "screens/hud/talk_over_head.hpp"
-#include "screens/inventory/store_house.hpp"
+#include "screens/inventory/storehouse/store_house.hpp"
 #include "story/cutscenes/action_cinema.hpp"
 #include "story/cutscenes/action_cinema_manager.hpp"
 #include "story/cinema/cinema_view.hpp"
@@ -187,10 +187,7 @@ void GameControl::CinemaEnd(int cid) {
         engine::log::error("cinema 146: the first weapon does not fit into the bag");
         break;
       }
-      if (ItemAttr* wear = weapon->wear()) wear->m_isUsed = true;
-      playerMaterialManager::AddMaterial(weapon);
-      PlayerData::setUsedWeapon(0, weapon->m_idx, true);
-      PlayerData::m_bagData.removeMaterial(weapon->m_idx, 1, false);
+      PlayerData::wearWeaponFromBag(0, weapon, true);
       if (hud) {
         hud->updateWeaponUI();
         hud->showStateTech();
@@ -468,7 +465,7 @@ void GameControl::ActionCinemaFinished(ActionCinema* ac) {
       hud->flashStartMissionView(kBoatBagTask, 0);
       hud->updateTask();
     }
-  } else if (teachNPC* guide = teachNPC::s_Instance(); guide && ac && guide->mEndCinema == ac) {
+  } else if (teachNPC* guide = teachNPC::s_Instance(); guide && ac && guide->mEndCinema.get() == ac) {
     guide->openTeachEndCinema();
   }
   if (reopened) TeammateManager::onActionCinemaEnd();

@@ -6,6 +6,7 @@
 #include "engine/core/input.hpp"
 #include "engine/host/host_service.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_service.hpp"
 
@@ -27,7 +28,10 @@ class PlaceholderAdOverlayTest : public ::testing::Test {
     });
     adMediation().loadRewardedVideo();
   }
-  void TearDown() override { adMediation().reset(); }
+  void TearDown() override {
+    adMediation().reset();
+    PlaceholderAdOverlay::setCaption(nullptr);
+  }
 
   GameObject* overlay() { return app.scene().find("AdPlaceholder"); }
   // A tap at a screen point (y down from the top-left), a frame to press and one to release.
@@ -50,13 +54,24 @@ TEST_F(PlaceholderAdOverlayTest, CoversTheScreenCountsDownAndGoesWithTheShow) {
   ASSERT_NE(overlay(), nullptr);
   EXPECT_EQ(overlay()->getComponent<ui::Canvas>()->sortingOrder(), PlaceholderAdOverlay::kSortingOrder);
   seconds(0.5f);
-  auto* label = overlay()->find("Screen/Label")->getComponent<ui::Text>();
-  EXPECT_EQ(label->text(), "Rewarded video (placeholder)\n3 s");
+  auto* line = overlay()->find("Screen/Line")->getComponent<ui::Text>();
+  auto* bar = overlay()->find("Screen/Bar/Fill")->getComponent<ui::Image>();
+  EXPECT_EQ(line->text(), "Your coins in 3 s");
+  EXPECT_NEAR(bar->fillAmount(), 2.5f / 3, 0.04f);
   seconds(1.0f);
-  EXPECT_EQ(label->text(), "Rewarded video (placeholder)\n2 s");
+  EXPECT_EQ(line->text(), "Your coins in 2 s");
   seconds(2.0f);
   EXPECT_EQ(overlay(), nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"rewarded", "closed"}));
+}
+
+TEST_F(PlaceholderAdOverlayTest, TheGameGivesTheLineInThePlayersLanguage) {
+  PlaceholderAdOverlay::setCaption([](AdKind kind, int left) {
+    return (kind == AdKind::RewardedVideo ? std::to_string(left) + " 秒后获得金币" : std::string("?"));
+  });
+  adMediation().showRewardedVideo();
+  seconds(0.1f);
+  EXPECT_EQ(overlay()->find("Screen/Line")->getComponent<ui::Text>()->text(), "3 秒后获得金币");
 }
 
 TEST_F(PlaceholderAdOverlayTest, ATapOnTheScreenClicksTheAdAndTheButtonClosesItEarly) {

@@ -13,18 +13,30 @@ using namespace vorn::UI;
 
 namespace {
 
+bool isMapScreen(ui_view type) {
+  return type == ui_view_dialog_itemDes || type == ui_view_dialg_BigMap || type == ui_view_dialg_miniMap;
+}
+
 // The story's dialogs close themselves when their cinema, tip or page ends (tests/story opens
-// their layouts); the pick list and the trader screen need their screens' code, and
-// tests/screens/inventory opens them.
+// their layouts); the pick list, the trader screen, the bag and the storehouse need their screens'
+// code, and tests/screens/inventory opens them; the item card and the map screens need theirs, and
+// tests/screens/hud opens them.
 bool testedElsewhere(ui_view type) {
   return type == ui_view_dialg_talkView || type == ui_view_dialog_blacktips || type == ui_view_dialog_bookstyleMessage ||
-         type == ui_view_dialg_collectView || type == ui_view_dialg_shopView;
+         type == ui_view_dialg_collectView || type == ui_view_dialg_shopView || type == ui_view_dialg_bag ||
+         type == ui_view_dialg_storehouse || type == ui_view_dialog_atkteack || isMapScreen(type);
 }
 
 // Dialogs that slide their own body in instead of the base view's panel, and the button that
 // closes each.
 const char* ownCloseButton(ui_view type) {
   return type == ui_view_dialg_collectView || type == ui_view_dialg_shopView ? "btn_exit" : nullptr;
+}
+
+// Dialogs that bring their own parts in (the main shop's two halves, the rest dialog's body, the
+// share prompt's pop) and close by their "CloseButton".
+bool movesItsOwnParts(ui_view type) {
+  return type == ui_view_view_mainShopView || type == ui_view_dialog_sleepView || type == ui_view_dialog_sharedView;
 }
 
 }  // namespace
@@ -43,7 +55,7 @@ TEST(ViewLayouts, EveryViewOfTheTableOpensAndEveryDialogClosesByItsButton) {
     app.step(0.02f);
     if (info->kind != ViewKind::Dialog) continue;
     const char* ownClose = ownCloseButton(type);
-    if (!ownClose) {
+    if (!ownClose && !movesItsOwnParts(type)) {
       EXPECT_TRUE(view->m_tweenTransform) << info->name;
     }
     engine::GameObject* close = BaseUI::Find(view->gameObject(), ownClose ? ownClose : "CloseButton", true);

@@ -1,6 +1,6 @@
 # Reads the companion's file with .NET's BinaryFormatter under Mono, through the NRBF tests' C#
 # program, and expects the record the game wrote: the HP our own dump of it holds (KEPT), her
-# power, the weapon made for her at recruitment (instance 121) and the day she joined.
+# power, the weapon made for her at recruitment (instance 122) and the day she joined.
 #   cmake -DMONO_SOURCES=<dir> -DWORK=<dir> -DFILE=<file> -DKEPT=<dump.json> -P read_by_mono.cmake
 file(MAKE_DIRECTORY ${WORK})
 foreach(step
@@ -18,7 +18,7 @@ if(NOT status EQUAL 0)
 endif()
 file(READ ${KEPT} kept)
 string(REGEX MATCH "\"name\": \"m_curHp\",[^}]*\"value\": (-?[0-9]+)" found "${kept}")
-set(expected "TeammateSerizlizaData{m_curHp=Int32(${CMAKE_MATCH_1}); m_curPower=Int32(80); m_curUsedWeaponIdx=Int32(121);")
+set(expected "TeammateSerizlizaData{m_curHp=Int32(${CMAKE_MATCH_1}); m_curPower=Int32(80); m_curUsedWeaponIdx=Int32(122);")
 string(FIND "${dump}" "${expected}" at)
 if(at EQUAL -1 OR NOT dump MATCHES "m_lastRewardDay=Int32\\(24\\)")
   message(FATAL_ERROR "${FILE} is not the scout's record; Mono read:\n${dump}")

@@ -58,6 +58,17 @@ TEST_F(CollectTest, GoldBuysBagSlotsAndABlueprintAlreadyOwnedIsRefusedUnpaid) {
   EXPECT_TRUE(playerMaterialManager::getMaterialByDataID(216));
 }
 
+TEST_F(CollectTest, TheSurvivorPassBoughtWithGoldIsRecordedAsHad) {
+  PlayerData::Gold(1200);
+  control->buyCommodity(2);
+  EXPECT_EQ(PlayerData::Gold(), 700);
+  EXPECT_NE(PlayerData::ShopIndex & (1 << 2), 0);
+  EXPECT_TRUE(playerMaterialManager::getMaterialByDataID(241));
+  EXPECT_TRUE(playerMaterialManager::getMaterialByDataID(231));
+  control->buyCommodity(2);
+  EXPECT_EQ(PlayerData::Gold(), 700);
+}
+
 TEST_F(CollectTest, EmptySlotsTakeTheBagsWeaponsInTheCandidatesOrder) {
   PlayerData::setUsedWeapon(1, 999, false);
   carry(kKnife, 5);

@@ -110,6 +110,8 @@ TEST_F(ShippedMaps, EveryMapIsPlayableAndConnected) {
   for (const std::string& name : shippedNames())
     if (auto m = look(name)) maps[name] = *m;
   ASSERT_GE(maps.size(), 9u);
+  // The boat has no exit: the end of the prologue takes the player from it to the beach's entry 1.
+  maps["Boat"].exits.push_back({"Seaside_01", 1});
 
   for (const auto& [name, m] : maps) {
     EXPECT_EQ(m.savedFileName, name + ".dat") << "the controller knows a map by its state file's name";

@@ -1,0 +1,25 @@
+# Dumps the player file with the savefile tool and checks its tasks: the main task, the tracked
+# side task and a task among the completed ones.
+#   cmake -DSAVEFILE=<tool> -DFILE=<gamedata.assets> -DMAIN=<id> -DFOCUS=<id> -DDONE=<id> -P check_save.cmake
+cmake_minimum_required(VERSION 3.19)
+execute_process(COMMAND ${SAVEFILE} dump ${FILE} OUTPUT_VARIABLE dump ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "savefile dump ${FILE} failed: ${error}")
+endif()
+string(JSON main GET "${dump}" curActivedMainTaskIdx)
+string(JSON focus GET "${dump}" m_curFocusNormalTaskIdx)
+string(JSON done LENGTH "${dump}" m_curCompleteTask)
+set(found FALSE)
+if(done GREATER 0)
+  math(EXPR last "${done} - 1")
+  foreach(i RANGE ${last})
+    string(JSON id GET "${dump}" m_curCompleteTask ${i})
+    if(id EQUAL DONE)
+      set(found TRUE)
+    endif()
+  endforeach()
+endif()
+if(NOT main EQUAL MAIN OR NOT focus EQUAL FOCUS OR NOT found)
+  message(FATAL_ERROR "${FILE} holds main task ${main} (not ${MAIN}), tracked task ${focus} (not ${FOCUS}), "
+                      "task ${DONE} done: ${found}; the file holds:\n${dump}")
+endif()
