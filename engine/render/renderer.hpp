@@ -72,9 +72,6 @@ class Renderer {
   // picture being painted).
   Rect drawArea() const;
 
-  // False for a renderer that scales images pixel by pixel on the CPU: pictures made for it had
-  // better be made at the size they are shown.
-  virtual bool scalesCheaply() const { return true; }
   // True when drawKept keeps pictures; otherwise it paints every time, and layers had better
   // draw straight away.
   virtual bool keepsPictures() const { return false; }

@@ -339,7 +339,6 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
   // The part of the image as SDL takes it from the texture coordinates.
   ScaledCopyKey key;
   key.texture = batchTexture_;
-  key.version = info.version;
   key.x = static_cast<int>(quad.uv.x * info.width);
   key.y = static_cast<int>(quad.uv.y * info.height);
   key.w = static_cast<int>((quad.uv.x + quad.uv.w) * info.width) - key.x;
@@ -366,7 +365,7 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
       image = {static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(key.y) * (source->pitch / 4) + key.x,
                source->pitch / 4, key.w, key.h, n.opaque};
     } else {
-      const ScaledCopy* copy = copies_->get(key, source);
+      const ScaledCopy* copy = copies_->get(key, info.version, source);
       if (!copy) return false;
       image = {static_cast<const uint32_t*>(copy->pixels->pixels), copy->pixels->pitch / 4, key.width, key.height, copy->opaque};
     }
@@ -378,7 +377,7 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
     const SDL_Rect from{key.x, key.y, key.w, key.h};
     return SDL_RenderCopy(renderer_, native, &from, &to) == 0;
   }
-  ScaledCopy* copy = copies_->get(key, source);
+  ScaledCopy* copy = copies_->get(key, info.version, source);
   SDL_Texture* texture = copy ? copies_->texture(*copy) : nullptr;
   return texture && SDL_RenderCopy(renderer_, texture, nullptr, &to) == 0;
 }

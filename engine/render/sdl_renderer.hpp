@@ -53,7 +53,6 @@ class SdlRenderer final : public Renderer {
 
   Vec2 logicalSize() const override { return logical_; }
   bool keepsPictures() const override { return true; }
-  bool scalesCheaply() const override { return !software_; }
 
   bool offscreen() const { return window_ == nullptr; }
   // SDL's software renderer, without a graphics driver's help.

@@ -11,11 +11,10 @@
 namespace engine {
 namespace {
 
+constexpr int kMaskDivisor = 2;
+
 // One picture serves every darkness: it is rebuilt before each draw that needs other contents.
-// It is made at half the screen's size for a renderer that scales it up for nothing, and at the
-// screen's own size for one that would have to scale it pixel by pixel.
 struct SharedMask {
-  int divisor = 1;
   TextureId texture = kNoTexture;
   bool failed = false;
   std::vector<LightHole> holes;
@@ -24,7 +23,7 @@ struct SharedMask {
 
   TextureId get(Vec2 screen) {
     if (texture != kNoTexture || failed) return texture;
-    const int w = static_cast<int>(screen.x) / divisor, h = static_cast<int>(screen.y) / divisor;
+    const int w = static_cast<int>(screen.x) / kMaskDivisor, h = static_cast<int>(screen.y) / kMaskDivisor;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
       failed = true;
@@ -46,7 +45,7 @@ struct SharedMask {
     if (same(h, c, soft)) return;
     SDL_Surface* s = textures::surface(texture);
     if (!s) return;
-    buildDarknessMask({static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, static_cast<float>(divisor)}, c, soft, h);
+    buildDarknessMask({static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, kMaskDivisor}, c, soft, h);
     textures::markChanged(texture);
     holes = h;
     color = c;
@@ -54,9 +53,9 @@ struct SharedMask {
   }
 };
 
-SharedMask& sharedMask(bool scalesCheaply) {
-  static SharedMask half{.divisor = 2}, whole{.divisor = 1};
-  return scalesCheaply ? half : whole;
+SharedMask& sharedMask() {
+  static SharedMask mask;
+  return mask;
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ std::vector<LightHole> DarknessOverlay::screenHoles() const {
 
 void DarknessOverlay::draw(Renderer& renderer) {
   if (color.a <= 0) return;
-  SharedMask& mask = sharedMask(renderer.scalesCheaply());
+  SharedMask& mask = sharedMask();
   const Vec2 screen = renderer.logicalSize();
   const TextureId texture = mask.get(screen);
   if (texture == kNoTexture) return;

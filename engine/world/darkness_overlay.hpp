@@ -8,9 +8,8 @@
 //   dark->color = {0, 0, 0, 190 / 255.0f};
 //   dark->holes = {{.target = torch, .radius = 200}, {.world = {3, 1}, .radius = 100}};
 //
-// The picture is made on the CPU each frame it changes, in one pass for every hole (so it costs
-// the same with one hole or nine), and drawn over the screen in one draw: at half resolution,
-// stretched, where the renderer scales for nothing; at the screen's own, copied, where it does not.
+// The picture is made on the CPU at half resolution each frame it changes and drawn stretched
+// over the screen (no shaders), so it costs the same with one hole or nine.
 #include <vector>
 
 #include "engine/core/game_object.hpp"

@@ -51,7 +51,6 @@ size_t ScaledCopies::KeyHash::operator()(const ScaledCopyKey& k) const {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
   mix(k.texture);
-  mix(k.version);
   mix(static_cast<uint64_t>(k.x) << 32 | static_cast<uint32_t>(k.y));
   mix(static_cast<uint64_t>(k.w) << 32 | static_cast<uint32_t>(k.h));
   mix(static_cast<uint64_t>(k.width) << 32 | static_cast<uint32_t>(k.height));
@@ -80,33 +79,48 @@ SDL_Texture* ScaledCopies::texture(ScaledCopy& copy) {
   return copy.texture;
 }
 
-ScaledCopy* ScaledCopies::get(const ScaledCopyKey& key, SDL_Surface* pixels) {
-  if (auto it = copies_.find(key); it != copies_.end()) {
+bool ScaledCopies::paint(const ScaledCopyKey& key, SDL_Surface* pixels, SDL_Surface* out) {
+  SDL_Rect part{key.x, key.y, key.w, key.h};
+  int failed = 0;
+  if (key.w == key.width && key.h == key.height) {
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    failed = SDL_BlitSurface(pixels, &part, out, nullptr);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
+  } else {
+    failed = key.smooth ? SDL_SoftStretchLinear(pixels, &part, out, nullptr) : SDL_SoftStretch(pixels, &part, out, nullptr);
+  }
+  if (failed != 0) {
+    log::error("render: cannot scale a copy of image ", key.texture, ": ", SDL_GetError());
+    return false;
+  }
+  mirror(out, key.flipX, key.flipY);
+  if (key.tint != 0xFFFFFFFF) tint(out, key.tint);
+  return true;
+}
+
+ScaledCopy* ScaledCopies::get(const ScaledCopyKey& key, uint32_t version, SDL_Surface* pixels) {
+  auto it = copies_.find(key);
+  if (it != copies_.end() && it->second.version == version) {
     it->second.lastUsed = frame_;
     return &it->second.copy;
   }
   if (!pixels || key.width <= 0 || key.height <= 0 || key.w <= 0 || key.h <= 0) return nullptr;
+  if (it != copies_.end()) {
+    // The image has changed: the same copy, painted again.
+    Copy& c = it->second;
+    if (!paint(key, pixels, c.copy.pixels)) return nullptr;
+    c.version = version;
+    c.lastUsed = frame_;
+    c.copy.opaque = opaque(c.copy.pixels);
+    if (c.copy.texture) SDL_UpdateTexture(c.copy.texture, nullptr, c.copy.pixels->pixels, c.copy.pixels->pitch);
+    return &c.copy;
+  }
   std::unique_ptr<SDL_Surface, SurfaceFree> out(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!out) return nullptr;
-  SDL_Rect part{key.x, key.y, key.w, key.h};
-  const bool scaled = key.w != key.width || key.h != key.height;
-  int failed = 0;
-  if (!scaled) {
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    failed = SDL_BlitSurface(pixels, &part, out.get(), nullptr);
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
-  } else {
-    failed = key.smooth ? SDL_SoftStretchLinear(pixels, &part, out.get(), nullptr) : SDL_SoftStretch(pixels, &part, out.get(), nullptr);
-  }
-  if (failed != 0) {
-    log::error("render: cannot scale a copy of image ", key.texture, ": ", SDL_GetError());
-    return nullptr;
-  }
-  mirror(out.get(), key.flipX, key.flipY);
-  if (key.tint != 0xFFFFFFFF) tint(out.get(), key.tint);
+  if (!out || !paint(key, pixels, out.get())) return nullptr;
   Copy& c = copies_[key];
   c.copy.opaque = opaque(out.get());
   c.copy.pixels = out.release();
+  c.version = version;
   c.bytes = static_cast<size_t>(key.width) * key.height * 4;
   c.lastUsed = frame_;
   bytes_ += c.bytes;

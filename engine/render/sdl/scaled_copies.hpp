@@ -16,9 +16,10 @@ struct SDL_Surface;
 
 namespace engine {
 
+// What a copy is of. The image's version is not part of it: a copy of an image whose pixels have
+// changed since (a picture the program makes afresh, as the darkness) is made again in place.
 struct ScaledCopyKey {
   TextureId texture = kNoTexture;
-  uint32_t version = 0;
   int x = 0, y = 0, w = 0, h = 0;  // the part of the image, in its pixels
   int width = 0, height = 0;       // the size on screen
   bool flipX = false, flipY = false;
@@ -41,9 +42,9 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // The copy for the key, made from the image's pixels when there is none; null when it cannot
-  // be made.
-  ScaledCopy* get(const ScaledCopyKey& key, SDL_Surface* pixels);
+  // The copy for the key, made from the image's pixels (at that version) when there is none or it
+  // was made from older ones; null when it cannot be made.
+  ScaledCopy* get(const ScaledCopyKey& key, uint32_t version, SDL_Surface* pixels);
   // The copy as a texture of the renderer, made on first use; null when it cannot be made.
   SDL_Texture* texture(ScaledCopy& copy);
   // Called once a frame: the frame count ages the copies; over the budget, the oldest go.
@@ -57,9 +58,12 @@ class ScaledCopies {
   };
   struct Copy {
     ScaledCopy copy;
+    uint32_t version = 0;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
   };
+  // Fills the copy's pixels from the image's; false when SDL cannot.
+  static bool paint(const ScaledCopyKey& key, SDL_Surface* pixels, SDL_Surface* out);
   void release(Copy& c);
 
   SDL_Renderer* renderer_;

@@ -20,14 +20,69 @@ struct Edge {
     // With y down and the corners clockwise on screen, a top edge runs right (a == 0, b > 0) and a
     // left edge runs up (a > 0). The same edge of the neighbour has every sign the other way.
     takesTies = a > 0 || (a == 0 && b > 0);
+    if (a != 0) inverseA = 1 / a;
   }
   float at(float x, float y) const { return (a * x + b * y) + c; }
+  // Where along a row the edge's line crosses it (a != 0).
+  float crossing(float rest) const { return -rest * inverseA; }
+  float inverseA = 0;
   bool inside(float value) const { return value > 0 || (value == 0 && takesTies); }
 };
 
-uint32_t tinted(uint32_t texel, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta) {
-  return ((texel >> 24) * ta / 255) << 24 | (((texel >> 16) & 0xFF) * tr / 255) << 16 | (((texel >> 8) & 0xFF) * tg / 255) << 8 |
-         (texel & 0xFF) * tb / 255;
+// Red, green, blue, alpha of the tint.
+uint32_t tinted(uint32_t texel, const uint32_t* t) {
+  return ((texel >> 24) * t[3] / 255) << 24 | (((texel >> 16) & 0xFF) * t[0] / 255) << 16 | (((texel >> 8) & 0xFF) * t[1] / 255) << 8 |
+         (texel & 0xFF) * t[2] / 255;
+}
+
+// A row's stretch of a triangle: its pixels [x0, x1) and where the texture stands at the first
+// one's centre, in texels, and how it moves a pixel on.
+struct Span {
+  uint32_t* row;
+  int x0, x1;
+  float u, v, du, dv;
+};
+
+// The texture sampled along the span, tinted (by red, green, blue, alpha; none: untinted) and
+// blended in. A cast truncates; the clamp to the texture makes it the floor.
+void fillSpan(const Span& s, const FillTexture& texture, const uint32_t* tint) {
+  const int maxU = texture.width - 1, maxV = texture.height - 1;
+  float u = s.u, v = s.v;
+  int x = s.x0;
+#if defined(__SSE2__)
+  const __m128 steps = _mm_set_ps(3, 2, 1, 0);
+  const __m128i wideTint = tint ? _mm_set_epi16(static_cast<short>(tint[3]), static_cast<short>(tint[0]), static_cast<short>(tint[1]),
+                                                static_cast<short>(tint[2]), static_cast<short>(tint[3]), static_cast<short>(tint[0]),
+                                                static_cast<short>(tint[1]), static_cast<short>(tint[2]))
+                                : _mm_setzero_si128();
+  // Where the whole span samples inside the texture (as it mostly does), no texel needs holding to it.
+  const float lastU = s.u + s.du * static_cast<float>(s.x1 - s.x0 - 1), lastV = s.v + s.dv * static_cast<float>(s.x1 - s.x0 - 1);
+  const bool inside = std::min(s.u, lastU) >= 0 && std::max(s.u, lastU) < static_cast<float>(maxU + 1) && std::min(s.v, lastV) >= 0 &&
+                      std::max(s.v, lastV) < static_cast<float>(maxV + 1);
+  for (; x + 4 <= s.x1; x += 4, u += 4 * s.du, v += 4 * s.dv) {
+    alignas(16) int32_t tu[4], tv[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(tu), _mm_cvttps_epi32(_mm_add_ps(_mm_set1_ps(u), _mm_mul_ps(steps, _mm_set1_ps(s.du)))));
+    _mm_store_si128(reinterpret_cast<__m128i*>(tv), _mm_cvttps_epi32(_mm_add_ps(_mm_set1_ps(v), _mm_mul_ps(steps, _mm_set1_ps(s.dv)))));
+    alignas(16) uint32_t texels[4];
+    if (inside) {
+      for (int i = 0; i < 4; ++i) texels[i] = texture.pixels[static_cast<std::ptrdiff_t>(tv[i]) * texture.pitch + tu[i]];
+    } else {
+      for (int i = 0; i < 4; ++i)
+        texels[i] = texture.pixels[static_cast<std::ptrdiff_t>(std::clamp(tv[i], 0, maxV)) * texture.pitch + std::clamp(tu[i], 0, maxU)];
+    }
+    __m128i src = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
+    if (simd::allClear(src)) continue;
+    if (tint) src = simd::tintFour(src, wideTint);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.row + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.row + x), simd::blendFour(src, d));
+  }
+#endif
+  for (; x < s.x1; ++x, u += s.du, v += s.dv) {
+    uint32_t src = texture.pixels[static_cast<std::ptrdiff_t>(std::clamp(static_cast<int>(v), 0, maxV)) * texture.pitch +
+                                  std::clamp(static_cast<int>(u), 0, maxU)];
+    if (tint) src = tinted(src, tint);
+    s.row[x] = blendPixel(src, s.row[x]);
+  }
 }
 
 }  // namespace
@@ -68,7 +123,7 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
   const uint32_t tr = byteOf(k.r), tg = byteOf(k.g), tb = byteOf(k.b), ta = byteOf(k.a);
   const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
   const uint32_t solid = ta << 24 | tr << 16 | tg << 8 | tb;
-  const int maxU = texture.width - 1, maxV = texture.height - 1;
+  const uint32_t tint[4] = {tr, tg, tb, ta};
 
   for (int y = y0; y < y1; ++y) {
     const float cy = y + 0.5f;
@@ -78,8 +133,8 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
     bool empty = false;
     for (const Edge& edge : e) {
       const float rest = edge.b * cy + edge.c;
-      if (edge.a > 0) lo = std::max(lo, -rest / edge.a - 1.0f);
-      else if (edge.a < 0) hi = std::min(hi, -rest / edge.a + 1.0f);
+      if (edge.a > 0) lo = std::max(lo, edge.crossing(rest) - 1.0f);
+      else if (edge.a < 0) hi = std::min(hi, edge.crossing(rest) + 1.0f);
       else if (!edge.inside(rest)) empty = true;
     }
     if (empty || !(lo < hi)) continue;
@@ -95,14 +150,8 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
       for (int x = xa; x < xb; ++x) row[x] = blendPixel(solid, row[x]);
       continue;
     }
-    // Texel coordinates move evenly along the row; a cast truncates, and the clamp makes it the floor.
-    float u = u0 + udx * (xa + 0.5f) + udy * cy, w = w0 + vdx * (xa + 0.5f) + vdy * cy;
-    for (int x = xa; x < xb; ++x, u += udx, w += vdx) {
-      const int tu = std::clamp(static_cast<int>(u), 0, maxU), tv = std::clamp(static_cast<int>(w), 0, maxV);
-      uint32_t src = texture.pixels[static_cast<std::ptrdiff_t>(tv) * texture.pitch + tu];
-      if (!plainTint) src = tinted(src, tr, tg, tb, ta);
-      row[x] = blendPixel(src, row[x]);
-    }
+    const Span span{row, xa, xb, u0 + udx * (xa + 0.5f) + udy * cy, w0 + vdx * (xa + 0.5f) + vdy * cy, udx, vdx};
+    fillSpan(span, texture, plainTint ? nullptr : tint);
   }
 }
 
