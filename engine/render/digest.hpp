@@ -1,6 +1,6 @@
 #pragma once
-// Folding what a picture depends on into one number (FNV-1a over the values' bits), so a cache
-// can tell a changed picture from the same one without keeping its inputs:
+// Folding what a picture depends on into one number (each value's bits mixed in by a multiply and
+// a shift), so a cache can tell a changed picture from the same one without keeping its inputs:
 //
 //   Digest d;
 //   d.add(texture).add(color).add(transform().localToWorld());
@@ -16,10 +16,8 @@ namespace engine {
 class Digest {
  public:
   Digest& add(uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      h_ = (h_ ^ (v & 0xFF)) * 1099511628211ull;
-      v >>= 8;
-    }
+    h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 29;
     return *this;
   }
   Digest& add(float v) { return add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/sdl/kept_pictures.hpp"
 #include "engine/render/sdl/memory_frame.hpp"
+#include "engine/render/sdl/memory_pictures.hpp"
 #include "engine/render/sdl/pixel_blits.hpp"
 #include "engine/render/sdl/scaled_copies.hpp"
 #include "engine/render/sdl/triangle_filler.hpp"
@@ -81,7 +82,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (software_) copies_ = std::make_unique<ScaledCopies>(renderer_);
-  pictures_ = std::make_unique<KeptPictures>(renderer_);
+  // Drawn into memory, pictures are kept in memory too and painted by the same paths.
+  if (software_ && target_) memoryPictures_ = std::make_unique<MemoryPictures>();
+  else pictures_ = std::make_unique<KeptPictures>(renderer_);
   box_ = letterbox();
 }
 
@@ -177,6 +180,8 @@ Vec2 SdlRenderer::windowToLogical(Vec2 p) const {
 
 void SdlRenderer::onBeginFrame(Color clear) {
   box_ = letterbox();
+  // Straight into the picture in memory, where the software renderer draws into one.
+  if (software_) drawInto_ = framePixels();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_Rect view{static_cast<int>(box_.offset.x), static_cast<int>(box_.offset.y),
@@ -192,7 +197,8 @@ void SdlRenderer::onBeginFrame(Color clear) {
 void SdlRenderer::onEndFrame() {
   flush();
   if (copies_) copies_->endFrame();
-  pictures_->endFrame();
+  if (pictures_) pictures_->endFrame();
+  if (memoryPictures_) memoryPictures_->endFrame();
   if (memory_) memory_->present();
   else if (window_) SDL_RenderPresent(renderer_);
   else SDL_RenderFlush(renderer_);
@@ -306,15 +312,14 @@ void SdlRenderer::drawTrianglesSoftware(SDL_Texture* native, std::span<const int
   SDL_Surface* pixels = batchTexture_ == kNoTexture ? nullptr : textures::surface(batchTexture_);
   if (!drawsDirect() || (batchTexture_ != kNoTexture && !pixels)) return drawGeometry(native, indices);
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first
-  const PixelPicture into = framePixels();
+  const PixelPicture into = drawInto_;
   const FillTexture texture = pixels ? FillTexture{static_cast<const uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w, pixels->h}
                                      : FillTexture{};
   for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
     const Vertex& a = batch_[static_cast<size_t>(indices[t])];
     const Vertex& b = batch_[static_cast<size_t>(indices[t + 1])];
     const Vertex& c = batch_[static_cast<size_t>(indices[t + 2])];
-    if (fillable(a, b, c)) fillTriangle(into, clip_, texture, a, b, c);
-    else drawGeometry(native, indices.subspan(t, 3));
+    fillTriangle(into, clip_, texture, a, b, c);
   }
 }
 
@@ -356,7 +361,7 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
   if (drawsDirect() && n.uniform) {
     // An image of one colour (a tint over the screen, a bar) is a box of that colour.
     SDL_RenderFlush(renderer_);
-    fillBox(framePixels(), clip_, {to.x, to.y, to.x + to.w, to.y + to.h}, tintedPixel(n.colour, key.tint));
+    fillBox(drawInto_, clip_, {to.x, to.y, to.x + to.w, to.y + to.h}, tintedPixel(n.colour, key.tint));
     return true;
   }
   if (drawsDirect() && source) {
@@ -370,7 +375,7 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
       image = {static_cast<const uint32_t*>(copy->pixels->pixels), copy->pixels->pitch / 4, key.width, key.height, copy->opaque};
     }
     SDL_RenderFlush(renderer_);  // what SDL has queued lands first
-    copyImage(framePixels(), clip_, image, to.x, to.y);
+    copyImage(drawInto_, clip_, image, to.x, to.y);
     return true;
   }
   if (asItIs) {
@@ -388,7 +393,7 @@ bool SdlRenderer::fillQuad(const ImageQuad& quad) {
   const Color c = quad.color;
   if (drawsDirect()) {
     SDL_RenderFlush(renderer_);
-    fillBox(framePixels(), clip_, {to.x, to.y, to.x + to.w, to.y + to.h}, argbOf(c));
+    fillBox(drawInto_, clip_, {to.x, to.y, to.x + to.w, to.y + to.h}, argbOf(c));
     return true;
   }
   SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
@@ -400,9 +405,10 @@ bool SdlRenderer::fillQuad(const ImageQuad& quad) {
   return drawn;
 }
 
-bool SdlRenderer::drawsDirect() const { return target_ && !paintingPicture_; }
+bool SdlRenderer::drawsDirect() const { return drawInto_.pixels != nullptr; }
 
 PixelPicture SdlRenderer::framePixels() const {
+  if (!target_) return {};
   return {static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, target_->w, target_->h};
 }
 
@@ -415,6 +421,13 @@ SDL_Rect SdlRenderer::pictureRect(const KeptPicture& picture) const {
 bool SdlRenderer::beginPicture(const KeptPicture& picture) {
   flush();
   const SDL_Rect r = pictureRect(picture);
+  if (memoryPictures_) {
+    if (memoryPictures_->holds(picture.key, picture.version, r.w, r.h, picture.opaque)) return false;
+    drawInto_ = memoryPictures_->beginPainting(picture.key, picture.version, r.w, r.h, picture.opaque, argbOf(picture.clear));
+    painted_ = picture.key;
+    pictureOrigin_ = box_.toOutput(Vec2{picture.area.x, picture.area.y});
+    return true;
+  }
   if (pictures_->holds(picture.key, picture.version, r.w, r.h, picture.opaque)) return false;
   if (!pictures_->beginPainting(picture.key, picture.version, r.w, r.h, picture.opaque, picture.clear)) {
     // Painted straight onto the screen, as if nothing were kept.
@@ -427,21 +440,27 @@ bool SdlRenderer::beginPicture(const KeptPicture& picture) {
   // Drawn where it lies in the picture: the corner's fraction of a pixel stays in the picture, so
   // a picture painted once fits wherever the camera later puts it.
   pictureOrigin_ = box_.toOutput(Vec2{picture.area.x, picture.area.y});
-  paintingPicture_ = true;
   return true;
 }
 
 void SdlRenderer::endPicture() {
   flush();
-  if (!paintingDirect_) pictures_->endPainting();
-  paintingDirect_ = paintingPicture_ = false;
+  if (pictures_ && !paintingDirect_) pictures_->endPainting();
+  if (memoryPictures_ && painted_) memoryPictures_->endPainting(*painted_);
+  painted_.reset();
+  paintingDirect_ = false;
   pictureOrigin_ = {};
+  drawInto_ = framePixels();
 }
 
 void SdlRenderer::showPicture(const KeptPicture& picture) {
   flush();
   const SDL_Rect r = pictureRect(picture);
-  pictures_->show(picture.key, r.x, r.y);
+  if (!memoryPictures_) return pictures_->show(picture.key, r.x, r.y);
+  const PixelImage image = memoryPictures_->image(picture.key);
+  if (!image.pixels) return;
+  SDL_RenderFlush(renderer_);
+  copyImage(drawInto_, clip_, image, r.x, r.y);
 }
 
 bool SdlRenderer::saveScreenshot(const std::filesystem::path& file) {

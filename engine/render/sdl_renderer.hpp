@@ -30,6 +30,7 @@ namespace engine {
 class ScaledCopies;
 class KeptPictures;
 class MemoryFrame;
+class MemoryPictures;
 
 // How a window's frame is drawn: by the window's renderer, or in memory by our software paths and
 // copied into the window (memory_frame.hpp); by default in memory where the window's renderer
@@ -90,8 +91,8 @@ class SdlRenderer final : public Renderer {
   // A quad as a rectangle copy (fill): false when it could not be drawn so.
   bool drawImageQuad(SDL_Texture* native, const ImageQuad& quad);
   bool fillQuad(const ImageQuad& quad);
-  // Whether drawing goes straight into the offscreen picture's pixels (the frame drawn, not a
-  // kept picture), and those pixels.
+  // Whether drawing goes straight into pixels in memory (the frame's, or a kept picture's being
+  // painted), and the frame's pixels.
   bool drawsDirect() const;
   PixelPicture framePixels() const;
 
@@ -118,15 +119,17 @@ class SdlRenderer final : public Renderer {
   std::vector<uint8_t> sdlVertices_;  // scratch, converted vertices
   Vec2 pictureOrigin_;                // output pixel of the kept picture being painted
   std::unique_ptr<ScaledCopies> copies_;
-  std::unique_ptr<KeptPictures> pictures_;
+  std::unique_ptr<KeptPictures> pictures_;        // in target textures
+  std::unique_ptr<MemoryPictures> memoryPictures_;  // or, drawing into memory, in memory
   std::unique_ptr<MemoryFrame> memory_;  // the window's frame, drawn in memory
   // SDL's software renderer draws each rectangle of triangles as a blit rounded on its own, so
   // rectangles that share a fractional edge (the slices of a scaled nine-sliced image) leave a
   // one-pixel gap between them; vertices put on whole pixels first share their edges exactly.
   bool software_ = false;
   bool paintingDirect_ = false;   // a picture that could not be kept is painted on the screen
-  bool paintingPicture_ = false;  // drawing goes into a kept picture
   PixelBox clip_;                 // output pixels drawing is held to
+  PixelPicture drawInto_;         // the pixels the software paths draw into now, when they do
+  std::optional<uint64_t> painted_;  // the key of the picture in memory being painted
 };
 
 }  // namespace engine

@@ -17,15 +17,20 @@ PixelBox within(const PixelPicture& into, const PixelBox& clip, PixelBox box) {
 uint32_t* rowOf(const PixelPicture& p, int y) { return p.pixels + static_cast<std::ptrdiff_t>(y) * p.pitch; }
 
 #if defined(__SSE2__)
+template <bool premultiplied>
 void blendRow(const uint32_t* src, uint32_t* dst, int n) {
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    if (simd::allClear(s)) continue;  // much of an image is see-through
+    if (simd::allClear(s)) continue;  // much of an image is see-through, or solid
+    if (simd::allOpaque(s)) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), simd::blendFour(s, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), premultiplied ? simd::blendPremultipliedFour(s, d) : simd::blendFour(s, d));
   }
-  for (; i < n; ++i) dst[i] = blendPixel(src[i], dst[i]);
+  for (; i < n; ++i) dst[i] = premultiplied ? blendPremultiplied(src[i], dst[i]) : blendPixel(src[i], dst[i]);
 }
 
 void blendColourRow(uint32_t argb, uint32_t* dst, int n) {
@@ -38,8 +43,9 @@ void blendColourRow(uint32_t argb, uint32_t* dst, int n) {
   for (; i < n; ++i) dst[i] = blendPixel(argb, dst[i]);
 }
 #else
+template <bool premultiplied>
 void blendRow(const uint32_t* src, uint32_t* dst, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = blendPixel(src[i], dst[i]);
+  for (int i = 0; i < n; ++i) dst[i] = premultiplied ? blendPremultiplied(src[i], dst[i]) : blendPixel(src[i], dst[i]);
 }
 
 void blendColourRow(uint32_t argb, uint32_t* dst, int n) {
@@ -60,7 +66,8 @@ void copyImage(const PixelPicture& into, const PixelBox& clip, const PixelImage&
       std::memcpy(dst, src, static_cast<size_t>(n) * 4);
       continue;
     }
-    blendRow(src, dst, n);
+    if (image.premultiplied) blendRow<true>(src, dst, n);
+    else blendRow<false>(src, dst, n);
   }
 }
 

@@ -13,6 +13,7 @@ struct PixelImage {
   int pitch = 0;                     // pixels a row
   int width = 0, height = 0;
   bool opaque = false;               // every alpha is full: copied over, not blended
+  bool premultiplied = false;        // its colours are already times its alpha (a painted picture)
 };
 
 // The image with its top-left corner at (x, y).

@@ -87,7 +87,6 @@ void fillSpan(const Span& s, const FillTexture& texture, const uint32_t* tint) {
 
 }  // namespace
 
-bool fillable(const Vertex& a, const Vertex& b, const Vertex& c) { return a.color == b.color && b.color == c.color; }
 
 void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillTexture& texture, const Vertex& a0,
                   const Vertex& b0, const Vertex& c0) {
@@ -119,7 +118,19 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
   const float u0 = v[0]->uv.x * su - udx * p0.x - udy * p0.y;
   const float w0 = v[0]->uv.y * sv - vdx * p0.x - vdy * p0.y;
 
+  // A textured triangle takes its first corner's colour; a solid one shades between its corners'.
   const Color k = v[0]->color;
+  const bool shaded = !texture.pixels && !(v[0]->color == v[1]->color && v[1]->color == v[2]->color);
+  float cdx[4] = {}, cdy[4] = {}, cAt0[4] = {};
+  if (shaded) {
+    const float corners[3][4] = {{v[0]->color.r, v[0]->color.g, v[0]->color.b, v[0]->color.a},
+                                 {v[1]->color.r, v[1]->color.g, v[1]->color.b, v[1]->color.a},
+                                 {v[2]->color.r, v[2]->color.g, v[2]->color.b, v[2]->color.a}};
+    for (int i = 0; i < 4; ++i) {
+      plane(corners[0][i] * 255, corners[1][i] * 255, corners[2][i] * 255, cdx[i], cdy[i]);
+      cAt0[i] = corners[0][i] * 255 - cdx[i] * p0.x - cdy[i] * p0.y;
+    }
+  }
   const uint32_t tr = byteOf(k.r), tg = byteOf(k.g), tb = byteOf(k.b), ta = byteOf(k.a);
   const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
   const uint32_t solid = ta << 24 | tr << 16 | tg << 8 | tb;
@@ -146,6 +157,15 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
     while (xa < xb && !in(xa)) ++xa;
     while (xb > xa && !in(xb - 1)) --xb;
     uint32_t* row = into.pixels + static_cast<std::ptrdiff_t>(y) * into.pitch;
+    if (shaded) {
+      for (int x = xa; x < xb; ++x) {
+        const float cx = x + 0.5f;
+        uint32_t c[4];
+        for (int i = 0; i < 4; ++i) c[i] = static_cast<uint32_t>(std::clamp(cAt0[i] + cdx[i] * cx + cdy[i] * cy + 0.5f, 0.0f, 255.0f));
+        row[x] = blendPixel(c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2], row[x]);
+      }
+      continue;
+    }
     if (!texture.pixels) {
       for (int x = xa; x < xb; ++x) row[x] = blendPixel(solid, row[x]);
       continue;

@@ -3,8 +3,10 @@
 // software renderer, whose own triangle filler takes some twenty nanoseconds a pixel. The pixels
 // come out as that filler makes them: the texture sampled at each pixel's centre, nearest texel,
 // its coordinates spanning the texture's first to last texel; the tint multiplied in and the result
-// blended as SDL blends its copies (pixel_blend.hpp). A triangle covers the pixels whose centres lie inside it; of two
-// triangles sharing an edge, exactly one takes the pixels on it, so a see-through quad blends once.
+// blended as SDL blends its copies (pixel_blend.hpp). An untextured triangle shades between its
+// corners' colours; a textured one takes its first corner's. A triangle covers the pixels whose
+// centres lie inside it; of two triangles sharing an edge, exactly one takes the pixels on it, so
+// a see-through quad blends once.
 #include <cstdint>
 
 #include "engine/core/math.hpp"
@@ -18,9 +20,6 @@ struct FillTexture {
   int pitch = 0;                     // pixels a row
   int width = 0, height = 0;
 };
-
-// True when the three vertices can be filled so (they share one colour).
-bool fillable(const Vertex& a, const Vertex& b, const Vertex& c);
 
 // Fills the triangle into the picture within the clip; vertices in the picture's pixels.
 void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillTexture& texture, const Vertex& a,
