@@ -112,7 +112,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const WindowOptions& opti
     // The window's pixels cannot be had while a renderer of it lives.
     SDL_DestroyRenderer(renderer);
     if (auto frame = MemoryFrame::create(window, logical)) {
-      log::info("render: drawing in memory, where SDL's ", what, " renderer would draw on the CPU too");
+      log::info("render: drawing in memory", onCpu ? ", where SDL's " + what + " renderer would draw on the CPU too" : std::string());
       auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(window, frame->drawer(), frame->picture(), logical));
       made->memory_ = std::move(frame);
       return made;
@@ -128,7 +128,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const WindowOptions& opti
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer, nullptr, logical));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Vec2 logicalSize) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Vec2 logicalSize, bool keepPictures) {
   const int w = static_cast<int>(logicalSize.x), h = static_cast<int>(logicalSize.y);
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!target) {
@@ -141,7 +141,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Vec2 logicalSize) {
     SDL_FreeSurface(target);
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, renderer, target, logicalSize));
+  auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, renderer, target, logicalSize));
+  made->keepPictures_ = keepPictures;
+  return made;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -476,6 +478,11 @@ bool SdlRenderer::saveScreenshot(const std::filesystem::path& file) {
     return false;
   }
   return true;
+}
+
+const SDL_Surface* SdlRenderer::framePicture() const {
+  if (target_) SDL_RenderFlush(renderer_);
+  return target_;
 }
 
 Color SdlRenderer::pixelAt(int x, int y) const {

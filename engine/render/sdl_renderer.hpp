@@ -49,11 +49,12 @@ class SdlRenderer final : public Renderer {
  public:
   // Null (with the reason logged) when SDL cannot open a window or a renderer.
   static std::unique_ptr<SdlRenderer> createWindow(const WindowOptions& options);
-  static std::unique_ptr<SdlRenderer> createOffscreen(Vec2 logicalSize = {960, 540});
+  // keepPictures false: everything is drawn afresh each frame (tests compare the two ways).
+  static std::unique_ptr<SdlRenderer> createOffscreen(Vec2 logicalSize = {960, 540}, bool keepPictures = true);
   ~SdlRenderer() override;
 
   Vec2 logicalSize() const override { return logical_; }
-  bool keepsPictures() const override { return true; }
+  bool keepsPictures() const override { return keepPictures_; }
 
   bool offscreen() const { return window_ == nullptr; }
   // SDL's software renderer, without a graphics driver's help.
@@ -68,6 +69,9 @@ class SdlRenderer final : public Renderer {
   bool saveScreenshot(const std::filesystem::path& file);
   // The colour of one logical pixel of the last offscreen frame (tests look at pixels).
   Color pixelAt(int x, int y) const;
+  // The last offscreen frame's pixels (ARGB8888; tests compare pictures); null for a window drawn
+  // by its renderer.
+  const SDL_Surface* framePicture() const;
 
  protected:
   void onBeginFrame(Color clear) override;
@@ -126,6 +130,7 @@ class SdlRenderer final : public Renderer {
   // rectangles that share a fractional edge (the slices of a scaled nine-sliced image) leave a
   // one-pixel gap between them; vertices put on whole pixels first share their edges exactly.
   bool software_ = false;
+  bool keepPictures_ = true;
   bool paintingDirect_ = false;   // a picture that could not be kept is painted on the screen
   PixelBox clip_;                 // output pixels drawing is held to
   PixelPicture drawInto_;         // the pixels the software paths draw into now, when they do

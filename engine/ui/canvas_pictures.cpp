@@ -31,9 +31,9 @@ void CanvasPictures::draw(Renderer& renderer, const Canvas& canvas, const std::f
   std::vector<Digest> digests(tiles);
   for (const DrawRecording::Draw& d : draws) {
     const int i0 = std::max(0, static_cast<int>(std::floor(d.bounds.x / kTileWidth)));
-    const int i1 = std::min(columns - 1, static_cast<int>(std::floor((d.bounds.x + d.bounds.w) / kTileWidth)));
+    const int i1 = std::min(columns - 1, static_cast<int>(std::ceil((d.bounds.x + d.bounds.w) / kTileWidth)) - 1);
     const int j0 = std::max(0, static_cast<int>(std::floor(d.bounds.y / kTileHeight)));
-    const int j1 = std::min(rows - 1, static_cast<int>(std::floor((d.bounds.y + d.bounds.h) / kTileHeight)));
+    const int j1 = std::min(rows - 1, static_cast<int>(std::ceil((d.bounds.y + d.bounds.h) / kTileHeight)) - 1);
     for (int j = j0; j <= j1; ++j) {
       for (int i = i0; i <= i1; ++i) {
         const size_t t = static_cast<size_t>(j) * columns + i;

@@ -10,6 +10,8 @@
 namespace render_pictures {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
@@ -37,39 +39,29 @@ bool updating() {
   return v && std::string(v) == "1";
 }
 
-}  // namespace
+fs::path outputFolder() {
+  const fs::path out = fs::temp_directory_path() / "render_pictures";
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  return out;
+}
 
-PictureDifference compareWithReference(engine::SdlRenderer& renderer, const std::filesystem::path& reference,
-                                       const PictureTolerance& tolerance) {
+// The colour channels of two pictures of one size, pixel by pixel; a picture of the differences
+// is written to diffFile on a mismatch.
+PictureDifference compareSurfaces(const SDL_Surface& actual, const SDL_Surface& expected, const PictureTolerance& tolerance,
+                                  const fs::path& diffFile) {
   PictureDifference d;
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "render_pictures";
-  const std::filesystem::path actualFile = out / (reference.stem().string() + "-actual.png");
-  if (updating()) {
-    d.matched = renderer.saveScreenshot(reference);
-    d.message = "reference written: " + reference.string();
+  if (actual.w != expected.w || actual.h != expected.h) {
+    d.message = "the picture is " + std::to_string(actual.w) + "x" + std::to_string(actual.h) + ", the other " +
+                std::to_string(expected.w) + "x" + std::to_string(expected.h);
     return d;
   }
-  if (!renderer.saveScreenshot(actualFile)) {
-    d.message = "the frame could not be saved";
-    return d;
-  }
-  Surface actual = argb(IMG_Load(actualFile.string().c_str()));
-  Surface expected = argb(IMG_Load(reference.string().c_str()));
-  if (!actual || !expected) {
-    d.message = "cannot read " + (expected ? actualFile : reference).string();
-    return d;
-  }
-  if (actual->w != expected->w || actual->h != expected->h) {
-    d.message = "the picture is " + std::to_string(actual->w) + "x" + std::to_string(actual->h) + ", the reference " +
-                std::to_string(expected->w) + "x" + std::to_string(expected->h);
-    return d;
-  }
-  Surface diff(SDL_CreateRGBSurfaceWithFormat(0, actual->w, actual->h, 32, SDL_PIXELFORMAT_ARGB8888));
-  d.pixels = static_cast<long>(actual->w) * actual->h;
-  for (int y = 0; y < actual->h; ++y) {
+  Surface diff(SDL_CreateRGBSurfaceWithFormat(0, actual.w, actual.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  d.pixels = static_cast<long>(actual.w) * actual.h;
+  for (int y = 0; y < actual.h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(diff->pixels) + static_cast<ptrdiff_t>(y) * diff->pitch);
-    for (int x = 0; x < actual->w; ++x) {
-      const int off = channelDifference(at(*actual, x, y), at(*expected, x, y));
+    for (int x = 0; x < actual.w; ++x) {
+      const int off = channelDifference(at(actual, x, y), at(expected, x, y));
       d.largest = std::max(d.largest, off);
       if (off > tolerance.edge) ++d.offALot;
       else if (off > tolerance.rounding) ++d.offALittle;
@@ -80,17 +72,44 @@ PictureDifference compareWithReference(engine::SdlRenderer& renderer, const std:
   const double little = static_cast<double>(d.offALittle + d.offALot) / static_cast<double>(d.pixels);
   const double lot = static_cast<double>(d.offALot) / static_cast<double>(d.pixels);
   d.matched = little <= tolerance.edgeFraction && lot <= tolerance.lotFraction;
-  d.message = std::to_string(d.offALittle) + " pixels off a little and " + std::to_string(d.offALot) +
-              " off a lot of " + std::to_string(d.pixels) + " (largest " + std::to_string(d.largest) + " levels) against " +
-              reference.string();
+  d.message = std::to_string(d.offALittle) + " pixels off a little and " + std::to_string(d.offALot) + " off a lot of " +
+              std::to_string(d.pixels) + " (largest " + std::to_string(d.largest) + " levels)";
   if (!d.matched) {
-    const std::filesystem::path diffFile = out / (reference.stem().string() + "-difference.png");
     IMG_SavePNG(diff.get(), diffFile.string().c_str());
-    d.message += "; see " + actualFile.string() + " and " + diffFile.string();
-  } else {
-    std::filesystem::remove(actualFile);
+    d.message += "; see " + diffFile.string();
   }
   return d;
+}
+
+}  // namespace
+
+PictureDifference compareWithReference(engine::SdlRenderer& renderer, const fs::path& reference, const PictureTolerance& tolerance) {
+  PictureDifference d;
+  if (updating()) {
+    d.matched = renderer.saveScreenshot(reference);
+    d.message = "reference written: " + reference.string();
+    return d;
+  }
+  const fs::path out = outputFolder();
+  const fs::path actualFile = out / (reference.stem().string() + "-actual.png");
+  Surface expected = argb(IMG_Load(reference.string().c_str()));
+  const SDL_Surface* actual = renderer.framePicture();
+  if (!expected || !actual) {
+    d.message = "cannot read " + reference.string();
+    return d;
+  }
+  d = compareSurfaces(*actual, *expected, tolerance, out / (reference.stem().string() + "-difference.png"));
+  d.message += " against " + reference.string();
+  if (!d.matched && renderer.saveScreenshot(actualFile)) d.message += " and " + actualFile.string();
+  return d;
+}
+
+PictureDifference compareFrames(const engine::SdlRenderer& a, const engine::SdlRenderer& b, const std::string& name,
+                                const PictureTolerance& tolerance) {
+  const SDL_Surface* first = a.framePicture();
+  const SDL_Surface* second = b.framePicture();
+  if (!first || !second) return {.message = "a renderer has no frame in memory"};
+  return compareSurfaces(*first, *second, tolerance, outputFolder() / (name + "-difference.png"));
 }
 
 }  // namespace render_pictures

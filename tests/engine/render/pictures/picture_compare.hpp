@@ -1,13 +1,15 @@
 #pragma once
-// Compares a picture drawn by the software renderer with a reference PNG committed beside the
-// tests, pixel by pixel. Small differences (a channel off by a few levels, the rounding of
-// blends) pass anywhere; larger ones pass only on a sliver of pixels (antialiased edges that
-// land one pixel over). With PICTURES_UPDATE=1 in the environment the reference is written
-// instead, from the renderer it is meant to pin.
+// Comparing pictures drawn by the software renderer pixel by pixel: with a reference PNG committed
+// beside the tests, or with another renderer's frame. Small differences (a channel off by a few
+// levels, the rounding of blends) pass anywhere; larger ones pass only on a sliver of pixels
+// (antialiased edges that land a pixel over). With PICTURES_UPDATE=1 in the environment the
+// reference is written instead, from the renderer it is meant to pin.
 #include <filesystem>
 #include <string>
 
 #include "engine/render/sdl_renderer.hpp"
+
+struct SDL_Surface;
 
 namespace render_pictures {
 
@@ -31,5 +33,10 @@ struct PictureTolerance {
 // picture of the differences are left in the temporary folder's render_pictures/.
 PictureDifference compareWithReference(engine::SdlRenderer& renderer, const std::filesystem::path& reference,
                                        const PictureTolerance& tolerance = {});
+
+// The last frames of two renderers; on a mismatch a picture of the differences is left there as
+// NAME-difference.png.
+PictureDifference compareFrames(const engine::SdlRenderer& a, const engine::SdlRenderer& b, const std::string& name,
+                                const PictureTolerance& tolerance = {});
 
 }  // namespace render_pictures
