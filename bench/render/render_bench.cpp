@@ -123,14 +123,6 @@ FieldSceneParts layers(int upTo) {
   return p;
 }
 
-FieldSceneParts home(int cinema) {
-  FieldSceneParts p;
-  p.map = "Prefabs/map/SafeRoom";
-  p.people = p.night = p.rain = false;
-  p.hud = true;
-  p.cinema = cinema;
-  return p;
-}
 
 constexpr int kDialogue = 202;
 
@@ -151,9 +143,9 @@ const bool registered = [] {
     const FieldSceneParts parts = layers(i + 1);
     registerBoth(std::string("BusyFieldLayers/") + names[i], [parts](benchmark::State& s, Drawn d) { runField(s, parts, d); });
   }
-  registerBoth("HomeHudByDay", [](benchmark::State& s, Drawn d) { runField(s, home(-1), d); });
+  registerBoth("HomeHudByDay", [](benchmark::State& s, Drawn d) { runField(s, bench_support::homeByDay(), d); });
   registerBoth("Title", runTitle);
-  registerBoth("Dialogue", [](benchmark::State& s, Drawn d) { runField(s, home(kDialogue), d); });
+  registerBoth("Dialogue", [](benchmark::State& s, Drawn d) { runField(s, bench_support::homeByDay(kDialogue), d); });
   registerBoth("MapChange", runMapChange);
   return true;
 }();

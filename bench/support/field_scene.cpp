@@ -51,6 +51,15 @@ struct Wanderer : engine::Component {
 
 }  // namespace
 
+FieldSceneParts homeByDay(int cinema) {
+  FieldSceneParts p;
+  p.map = "Prefabs/map/SafeRoom";
+  p.people = p.night = p.rain = false;
+  p.hud = true;
+  p.cinema = cinema;
+  return p;
+}
+
 FieldScene::FieldScene(FieldSceneParts parts, std::unique_ptr<engine::Renderer> renderer)
     : dir_(fs::temp_directory_path() / ("busy_field_" + std::to_string(::getpid()))) {
   fs::create_directories(dir_);

@@ -27,6 +27,10 @@ struct FieldSceneParts {
   int cinema = -1;     // a dialogue of the story shown over it at the end, by its id
 };
 
+// At home (SafeRoom) by day, with the HUD, nobody about and no weather; a dialogue over it when
+// one is given.
+FieldSceneParts homeByDay(int cinema = -1);
+
 class FieldScene {
  public:
   explicit FieldScene(FieldSceneParts parts = {}, std::unique_ptr<engine::Renderer> renderer = nullptr);

@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_service.hpp"
+#include "tests/engine/render/caches/colour_expect.hpp"
 
 namespace engine {
 namespace {
@@ -53,12 +54,6 @@ struct Hud {
     for (int i = 0; i < n; ++i) frame();
   }
 };
-
-void expectColour(Color got, Color want) {
-  EXPECT_NEAR(got.r, want.r, 0.02f);
-  EXPECT_NEAR(got.g, want.g, 0.02f);
-  EXPECT_NEAR(got.b, want.b, 0.02f);
-}
 
 TEST(CanvasPictures, AStillCanvasIsCopiedAndAChangedWidgetPaintsOnlyItsTile) {
   Hud hud;

@@ -13,6 +13,7 @@
 #include "engine/world/camera.hpp"
 #include "engine/world/sprite_renderer.hpp"
 #include "engine/world/tile_layer.hpp"
+#include "tests/engine/render/caches/colour_expect.hpp"
 
 namespace engine {
 namespace {
@@ -69,12 +70,6 @@ struct MapScene {
   int paints() const { return renderer->stats().keptPaints; }
   int copies() const { return renderer->stats().keptCopies; }
 };
-
-void expectColour(Color got, Color want) {
-  EXPECT_NEAR(got.r, want.r, 0.02f);
-  EXPECT_NEAR(got.g, want.g, 0.02f);
-  EXPECT_NEAR(got.b, want.b, 0.02f);
-}
 
 TEST(MapPictures, AMapThatKeepsStillIsCopiedAndNotPaintedAgain) {
   MapScene s;

@@ -43,11 +43,7 @@ TEST(KeptPictures, TheBusyFieldWithTheHudLooksAsDrawnAfresh) {
 }
 
 TEST(KeptPictures, TheHudAtHomeLooksAsDrawnAfresh) {
-  FieldSceneParts parts;
-  parts.map = "Prefabs/map/SafeRoom";
-  parts.people = parts.night = parts.rain = false;
-  parts.hud = true;
-  FieldScene scene(parts);
+  FieldScene scene(bench_support::homeByDay());
   ASSERT_TRUE(scene);
   expectKeptAsFresh(scene, "kept-home");
 }

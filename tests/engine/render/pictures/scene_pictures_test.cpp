@@ -36,14 +36,6 @@ void expectPicture(Scene& scene, const char* name) {
   EXPECT_TRUE(d.matched) << d.message;
 }
 
-FieldSceneParts home(int cinema) {
-  FieldSceneParts p;
-  p.map = "Prefabs/map/SafeRoom";
-  p.people = p.night = p.rain = false;
-  p.hud = true;
-  p.cinema = cinema;
-  return p;
-}
 
 TEST(ScenePictures, BusyFieldAtNightInTheRainWithTheHud) {
   FieldSceneParts parts;
@@ -60,13 +52,13 @@ TEST(ScenePictures, TitleScreen) {
 }
 
 TEST(ScenePictures, HudAtHomeByDay) {
-  bench_support::FieldScene scene(home(-1));
+  bench_support::FieldScene scene(bench_support::homeByDay());
   ASSERT_TRUE(scene);
   expectPicture(scene, "home_hud");
 }
 
 TEST(ScenePictures, DialogueOverTheHome) {
-  bench_support::FieldScene scene(home(202));
+  bench_support::FieldScene scene(bench_support::homeByDay(202));
   ASSERT_TRUE(scene);
   expectPicture(scene, "dialogue");
 }
