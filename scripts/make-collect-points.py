@@ -2,20 +2,26 @@
 """Places the collect points of every field map, and the peddler, as the maps' "collect" concern
 (assets-src/maps/<Map>/collect.json, the format of scripts/make-maps.py). On each field map:
 berry bushes and a crate that are collected at once, a tree that needs an axe or a machete, a
-rock that needs the pickaxe (its ore and stone go through the pick list), and a fishing spot by
-the water that needs a rod and bait. One map also has a patch of five berry bushes of which two
-show at a time. A peddler, whose greeting (cinema 300) opens his shop, camps on that map and by the
-cave mouth outside the home, a few steps from where the player comes out.
+rock that needs the pickaxe (its ore and stone go through the pick list), a fishing spot by
+the water that needs a rod and bait, herbs and a bird's nest; flotsam on the beaches, a barrel and
+a locker of junk in the town and at the pier, so that every recipe and workbench upgrade can be
+paid. One map also has a patch of five berry bushes of which two show at a time. A peddler, whose
+greeting (cinema 300) opens his shop, camps on that map and by the cave mouth outside the home, a
+few steps from where the player comes out; he also sells grain, salt, alcohol and blueprints.
 
 The cells are chosen from the map's ground.txt: open ground away from walls, water and props,
-the fishing spot on the shore. Run from the repository root, then run scripts/make-maps.py:
+the fishing spot on the shore. The map descriptions (xmlData/mapdes.xml, shown by the map screens
+and the item card) are brought in line: each field map lists what its points give and what its
+peddler sells. Run from the repository root, then run scripts/make-maps.py:
 
     python3 scripts/make-collect-points.py && python3 scripts/make-maps.py"""
 import json
 import os
 import random
+import re
 
 SOURCES = os.path.join("assets-src", "maps")
+MAP_DESCRIPTIONS = os.path.join("assets", "Resources", "xmlData", "mapdes.xml")
 FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "Seaside_01", "Seaside_08", "Town_05"]
 PATCH_MAP = "Seaside_08"  # the five-bush patch
 # map: the cell the peddler camps on, and whether he wanders about it (by the cave mouth he keeps
@@ -29,6 +35,13 @@ WATER = "~"
 WOOD, STONE, CLOTH, BERRIES, MUSHROOM = 1, 2, 4, 8, 26
 RAW_FISH, IRON_ORE, SEA_BREAM, BAIT, LURE = 17, 301, 302, 10, 66
 FIRE_AXE, MACHETE, ROD, PICKAXE = 42, 279, 35, 300
+# What the workbenches' recipes and upgrades need besides: plants, flotsam, nests and the junk of
+# the town and the pier, and what the peddlers sell.
+ROPE, HERB_LEAF, PARTS, FEATHER, PLASTIC, BOTTLE, ALCOHOL = 5, 7, 12, 14, 20, 21, 22
+SPRING, WHEAT, SALT, FUEL, WIRE = 25, 27, 28, 30, 32
+FIRE_AXE_PRINT, CROSSBOW_PRINT, SHOTGUN_PRINT = 151, 152, 153
+SHORE_THEMES = {"beach"}
+JUNK_THEMES = {"town"}
 
 
 def grid(name):
@@ -125,7 +138,27 @@ def field_map(name, index):
         add_patch(layer, picker, rows)
     if name in PEDDLER_MAPS:
         add_peddler(layer, picker, rows, *PEDDLER_MAPS[name])
+    # Last, so that the points above keep the cells they always had.
+    layer["objects"] += crafting_supplies(picker, spec["theme"])
     return layer, bool(shore)
+
+
+def crafting_supplies(picker, theme):
+    """Herbs and a bird's nest on every field map; flotsam on the beaches; a barrel and a locker
+    of junk in the town and at the pier."""
+    objects = point("herbs_1", picker.take(), "fern", [HERB_LEAF, MUSHROOM], [3, 1], m_flushDelta=600,
+                    m_audio="au_Gather", m_collectMsg="key_collect_gathering")
+    objects += point("nest_1", picker.take(), "tuft", [FEATHER], [4], m_flushDelta=600, m_audio="au_Gather",
+                     m_collectMsg="key_collect_gathering")
+    if theme in SHORE_THEMES:
+        objects += point("flotsam_1", picker.take(), "driftwood", [PLASTIC, BOTTLE, ROPE], [2, 1, 1], radius=1.3,
+                         m_flushDelta=900, m_audio="au_Warehouse")
+    if theme in JUNK_THEMES:
+        objects += point("barrel_1", picker.take(), "barrel", [FUEL, ALCOHOL, BOTTLE], [1, 1, 1], m_flushDelta=900,
+                         m_audio="au_Warehouse")
+        objects += point("locker_1", picker.take(), "locker", [SPRING, WIRE, PARTS, ROPE], [1, 2, 1, 1], m_flushDelta=1200,
+                         m_audio="au_Warehouse")
+    return objects
 
 
 def add_patch(layer, picker, rows):
@@ -157,6 +190,14 @@ def add_peddler(layer, picker, rows, cell, wanders):
          "price": 40, "addNum": 1},
         {"m_owned": {"m_MateriaIdx": LURE, "m_MateriaNum": 4}, "m_need": [{"m_MateriaIdx": RAW_FISH, "m_MateriaNum": 1.5}],
          "price": 15, "addNum": 1},
+        # Kitchen and medicine cabinet stock, and the blueprints of the first better weapons.
+        {"m_owned": {"m_MateriaIdx": WHEAT, "m_MateriaNum": 10}, "price": 2, "addNum": 2},
+        {"m_owned": {"m_MateriaIdx": SALT, "m_MateriaNum": 10}, "price": 2, "addNum": 2},
+        {"m_owned": {"m_MateriaIdx": ALCOHOL, "m_MateriaNum": 5}, "m_need": [{"m_MateriaIdx": HERB_LEAF, "m_MateriaNum": 3}],
+         "price": 6, "addNum": 1},
+        {"m_owned": {"m_MateriaIdx": FIRE_AXE_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 60, "addNum": 1},
+        {"m_owned": {"m_MateriaIdx": CROSSBOW_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 90, "addNum": 1},
+        {"m_owned": {"m_MateriaIdx": SHOTGUN_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 150, "addNum": 1},
     ]
     layer["objects"].append({
         "name": "peddler", "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(cell),
@@ -171,14 +212,64 @@ def add_peddler(layer, picker, rows, cell, wanders):
     })
 
 
+def sources_of(layer):
+    """What the map's points give, in the order of the points, and its traders' stock."""
+    given, shops = [], []
+
+    def walk(objects):
+        for obj in objects:
+            props = obj.get("properties", {})
+            for item in props.get("m_collectMaterialIdx", []):
+                if item not in given:
+                    given.append(item)
+            if "m_npcMaterias" in props:
+                shops.append((props["m_name"], [offer["m_owned"]["m_MateriaIdx"] for offer in props["m_npcMaterias"]]))
+
+    walk(layer["objects"])
+    for group in layer.get("groups", []):
+        walk(group["objects"])
+    return given, shops
+
+
+def describe(text, name, layer, maps_giving):
+    """The map's description row with its items and shops as the map has them. The map screens
+    show the first nine items: those it listed before keep their places, then what fewer maps
+    give comes before what every map gives."""
+    given, shops = sources_of(layer)
+    row = re.search(r'<Item id="%s\(Clone\)"[^>]*/>' % re.escape(name), text)
+    if not row:
+        raise SystemExit("%s has no map description row" % name)
+    listed = re.search(r'foodid="([^"]*)"', row.group(0)).group(1)
+    kept = [int(i) for i in listed.split(",") if i and int(i) in given]
+    items = kept + sorted((i for i in given if i not in kept), key=lambda i: maps_giving[i])
+    fields = {"foodid": ",".join(map(str, items)), "shopName": ",".join(shop for shop, _ in shops),
+              "shopIndex": "/".join(",".join(map(str, stock)) for _, stock in shops)}
+    updated = row.group(0)
+    for attribute, value in fields.items():
+        updated = re.sub(r'%s="[^"]*"' % attribute, '%s="%s"' % (attribute, value), updated)
+    return text[:row.start()] + updated + text[row.end():]
+
+
 def main():
+    layers = {}
     for index, name in enumerate(FIELD_MAPS):
         layer, fishing = field_map(name, index)
         path = os.path.join(SOURCES, name, "collect.json")
         with open(path, "w") as f:
             json.dump(layer, f, indent=1)
             f.write("\n")
+        layers[name] = layer
         print("%s: %d objects%s" % (name, len(layer["objects"]), "" if fishing else " (no shore: no fishing spot)"))
+    maps_giving = {}
+    for layer in layers.values():
+        for item in sources_of(layer)[0]:
+            maps_giving[item] = maps_giving.get(item, 0) + 1
+    with open(MAP_DESCRIPTIONS, encoding="utf-8") as f:
+        descriptions = f.read()
+    for name, layer in layers.items():
+        descriptions = describe(descriptions, name, layer, maps_giving)
+    with open(MAP_DESCRIPTIONS, "w", encoding="utf-8") as f:
+        f.write(descriptions)
 
 
 if __name__ == "__main__":

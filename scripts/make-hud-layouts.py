@@ -147,8 +147,9 @@ def head_area():
 
 def task_panel():
     def entry(name, title_key, title, text_name):
-        # The progress lines start below the goal text: the panel opens unfolded, its title and
-        # fold arrow shown.
+        # The panel opens unfolded, its title and fold arrow shown. The HUD stacks the goal and
+        # the progress lines under the title by their texts' heights, and sizes the two blocks
+        # and their backdrops to them: the positions here are only where they start.
         lines = [node("targettxt%d" % i, [rect((0, -28 - 16 * i), (230, 16), TOP, (0.5, 1)),
                                           text("", 13, align="MiddleLeft")]) for i in range(1, 5)]
         return node(name, [rect((0, 0), (240, 110), TOP, (0.5, 1))], [
@@ -158,15 +159,17 @@ def task_panel():
             node(text_name, [rect((0, -28), (230, 18), TOP, (0.5, 1)), text("", 14, align="UpperLeft")]),
         ] + lines)
     # A tap anywhere on the panel opens the task screen; the fold arrows take their own taps.
+    # The panel has the left edge below the head icon to itself, down to the move stick: the
+    # buttons that used to sit there are beside it (action_buttons).
     return node("task_panel", [rect((10, -116), (250, 230), TOP_LEFT, (0, 1)), image(color="#00000000"), button()], [
-        node("bg1", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
+        node("bg1", [rect((0, 0), (250, 110), TOP, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])]),
-        node("mainTask", [rect((125, 0), (250, 110), TOP_LEFT, (0.5, 1))],
+        node("mainTask", [rect((0, 0), (250, 110), TOP, (0.5, 1))],
              [entry("main", "key_mainTask", "Main task", "mianTaskText")]),
-        node("bg2", [rect((1, -46.7), (250, 110), TOP, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
+        node("bg2", [rect((0, -114), (250, 110), TOP, (0.5, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("icon", [rect((-110, -12), (16, 16), TOP), image("ui/hud/icon_task", raycast=False)])],
              active=False),
-        node("childTask", [rect((1, -32.5), (250, 110), TOP, (0.5, 1))],
+        node("childTask", [rect((0, -114), (250, 110), TOP, (0.5, 1))],
              [entry("side", "key_sideQuest", "Side task", "childTaskText")], active=False),
     ])
 
@@ -204,8 +207,10 @@ def sticks():
                            {"type": "AttackStick", "radius": 62, "knob": "Canvas/stick_atk/knob",
                             "cancelZone": "Canvas/cancelArea"}],
              [knob("ui/hud/atk_knob", 86),
-              node("guid", [rect((0, 112), (200, 36)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-                   [node("Text", [rect(size=(190, 30)), text("Hold, aim and let go!", 15, INK)])], active=False)]),
+              # The attack lesson's hint, to the stick's upper left, clear of the walk/run toggle.
+              node("guid", [rect((-150, 112), (236, 50)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
+                   [node("Text", [rect(size=(226, 44)), text("Drag the attack stick to aim, release to strike.", 14,
+                                                              INK, key="key_teach_atk")])], active=False)]),
         icon_button("btn_fishing", "ui/hud/icon_fish", (-132, 122), BOTTOM_RIGHT, 120, active=False),
     ]
 
@@ -229,9 +234,10 @@ def action_buttons():
         icon_button("btn_talk", "ui/hud/icon_talk", (-372, 286), BOTTOM_RIGHT, 66, active=False),
         # The bed's rest trigger shows this button by its name.
         icon_button("btn_Sleeping", "ui/hud/icon_rest", (-482, 176), BOTTOM_RIGHT, 66, active=False),
-        icon_button("btn_returnHome", "ui/hud/icon_home", (44, 60), LEFT, 60, active=False, label="Home"),
-        icon_button("btn_team", "ui/hud/icon_team", (44, -30), LEFT, 60, active=False),
-        icon_button("btn_teamHouse", "ui/hud/icon_team", (44, -30), LEFT, 60, active=False),
+        # Beside the task panel, clear of it however tall its texts make it.
+        icon_button("btn_returnHome", "ui/hud/icon_home", (302, -150), TOP_LEFT, 60, active=False, label="Home"),
+        icon_button("btn_team", "ui/hud/icon_team", (302, -240), TOP_LEFT, 60, active=False),
+        icon_button("btn_teamHouse", "ui/hud/icon_team", (302, -240), TOP_LEFT, 60, active=False),
         icon_button("btn_stock", "ui/hud/icon_stock", (30, -150), LEFT, 44, active=False),
     ]
 
@@ -320,11 +326,13 @@ def alerts():
         node("teach_text", [rect((0, 124), (400, 38), BOTTOM), image("ui/hud/panel", kind="Sliced", raycast=False)],
              [node("Text_msg", [rect(size=(380, 30)), text("", 18, "#F8D878")])], active=False),
         node("teachRunImg", [rect((-132, 330), (160, 60), BOTTOM_RIGHT), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(150, 50)), text("Tap to run", 16, INK)])], active=False),
-        node("teachEatImg", [rect((-212, 150), (160, 60), BOTTOM), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(150, 50)), text("Tap to eat", 16, INK)])], active=False),
+             [node("Text", [rect(size=(150, 50)), text("Hold to run", 16, INK, key="key_anzhubenpao")])], active=False),
+        node("teachEatImg", [rect((-180, 156), (180, 72), BOTTOM), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
+             [node("Text", [rect(size=(170, 64)), text("Tap the food to eat it and regain power.", 14, INK,
+                                                        key="key_eatteach_msg")])], active=False),
         node("changeWeaponTech", [rect((0, 150), (240, 60), BOTTOM), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(230, 50)), text("Tap a slot to change weapon", 16, INK)])], active=False),
+             [node("Text", [rect(size=(230, 50)), text("Tap a weapon slot to take up your weapon.", 16, INK,
+                                                        key="key_teach_equipwp")])], active=False),
         node("entranceSwitch", [rect(stretch=True), image(color="#00000070")], [
             node("panel", [rect(size=(420, 220)), image("ui/hud/panel", kind="Sliced")], [
                 node("title", [rect((0, 74), (380, 30)), text("Where to?", 22, style="Bold")]),
@@ -509,7 +517,9 @@ def teach_panel():
     ])
     hint = node("txtPanel", [rect((0, 0), (300, 80))], [
         node("bg", [rect(size=(300, 70)), image("ui/hud/hint_panel", kind="Sliced", raycast=False)],
-             [node("Text", [rect(size=(276, 56)), text("", 19, INK)])]),
+             # The text fills the background, which grows with the hint's lines.
+             [node("Text", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, -14],
+                             "anchoredPosition": [0, 0]}, text("", 19, INK)])]),
     ])
     # The overlay's own button is the mask: a lesson that advances by a tap anywhere (the HP
     # lesson) listens to it; it never tints the mask.

@@ -3,7 +3,8 @@
 (scripts/artkit: flat shapes, a soft darker rim, one highlight tone, the light from the top
 left): an icon of 64 x 64 for every item id of the item tables ("ui/item/item_<id>"), the shop
 goods ("ui/shop/shop_<id>", 128 x 128) and every level of the four workbenches ("ui/bench/...":
-a 256 x 192 picture and a 64 x 64 icon), each level sturdier than the last, the weapons held in
+a 256 x 192 picture and a 64 x 64 icon), each level sturdier than the last, and the building site
+where a bench not built yet will stand, the weapons held in
 the player's hand ("weapons/<spineimg>") and the markers the code shows in the world. SVG rendered by rsvg-convert; the output is committed.
 
 An item added to the tables needs one line in ITEMS below: its id and its drawing, most often
@@ -1098,6 +1099,23 @@ def cooking(s, level):
 
 
 BENCHES = {"mechanics": mechanics, "sewing": sewing, "chemistry": chemistry, "cooking": cooking}
+SITE = "ui/bench/site"  # where a bench that is not built yet will stand
+
+
+def building_site(s):
+    """Pegs and a marked-out rope, a stack of planks and a few stones: a bench to be built."""
+    s.shadow(128, 160, 104, 16, 0.18)
+    corners = [(40, 76), (216, 76), (230, 150), (26, 150)]
+    for a, b in zip(corners, corners[1:] + corners[:1]):
+        s.line([a, b], P.CLOTH, 3, opacity=0.9)
+    for x, y in corners:
+        s.lit(rect(x - 4, y - 22, 8, 26, 2), P.BARK, offset=(1, 1))
+    for i in range(3):
+        s.lit(rect(70 + i * 6, 124 - i * 12, 110, 12, 3), (P.WOOD, shade(P.WOOD, 0.1), tint(P.WOOD, 0.1))[i], offset=(2, 2))
+    for x, y, r in ((190, 128, 10), (206, 138, 8), (184, 142, 7)):
+        s.lit(circle(x, y, r), P.STONE, offset=(2, 2))
+    with s.group("translate(96 60) scale(0.8) rotate(-20 32 32)"):
+        ITEMS[36](s)
 
 
 def bench_paths():
@@ -1208,6 +1226,9 @@ def main():
             write(path, s)
         for good, path in sorted(shop_goods().items()):
             write(path, shop_picture(good))
+        site = Icon(256, 192)
+        building_site(site)
+        write(SITE, site)
         for name, level, picture, icon in bench_paths():
             s = Icon(256, 192)
             BENCHES[name](s, level)
@@ -1216,7 +1237,7 @@ def main():
             with square.group("translate(0 32)"):
                 BENCHES[name](square, level)
             write(icon, square, 64, 64)
-    print("wrote %d item icons, %d weapons in the hand, %d shop goods, %d workbench pictures"
+    print("wrote %d item icons, %d weapons in the hand, %d shop goods, %d workbench pictures and the building site"
           % (len(items), len(weapons), len(shop_goods()), 2 * len(bench_paths())))
 
 

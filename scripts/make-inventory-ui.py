@@ -67,33 +67,43 @@ def detail_panel():
         ]),
         node("name", (200, 40), (50, 100), text("", 22, INK, "MiddleLeft")),
         node("dis", (320, 110), (0, -20), text("", 17, INK, "UpperLeft")),
-        button("btn_equip", (120, 44), (-80, -110), "Equip"),
-        button("btn_unequip", (120, 44), (-80, -110), "Take off"),
-        button("btn_remove", (130, 44), (-75, -110), "Discard  丢弃"),
-        button("btn_close", (130, 44), (75, -110), "Close  关闭"),
+        button("btn_equip", (120, 44), (-80, -110), "Equip", key="key_equip"),
+        button("btn_unequip", (120, 44), (-80, -110), "Unequip", key="key_unEquip"),
+        button("btn_remove", (130, 44), (-75, -110), "Remove", key="key_remove"),
+        button("btn_close", (130, 44), (75, -110), "Close", key="key_bag_close"),
     ])
     return node("detail", (0, 0), (0, 0), anchors=([0, 0], [1, 1]), children=[bg], active=False)
 
 
 # ---- the collect pick list -------------------------------------------------------------------
 
+def numbered_text(key, fallback, size, color=INK):
+    """A label of a numbered text id (CustomText), which the view may give another id before it
+    starts: the pick list's title and take-all button, which a task reward renames."""
+    c = text(fallback, size, color)
+    c.update({"type": "CustomText", "m_msgTextKey": key, "m_previewLanguage": 0})
+    return c
+
+
 def collect_view():
+    # Every label shows the message table's text in the language in use when the list opens.
     body = node("ItemView", (900, 500), (0, 0), image("ui/panel", sliced=True), children=[
-        node("title", (420, 44), (-230, 215), text("Collect  采集", 28, LIGHT)),
-        node("bagTitle", (420, 44), (200, 215), text("Bag  背包", 26, LIGHT)),
+        node("title", (420, 44), (-230, 215), numbered_text("key_pickItem", "Pick up", 28, LIGHT)),
+        node("bagTitle", (420, 44), (200, 215), keyed_text("key_bag", "Bag", 26, LIGHT)),
         node("slotText", (120, 30), (380, 215), text("0/10", 20, LIGHT)),
         grid("Canvas/ItemView/pick", (3 * CELL + 8, 336), (-250, 10), "Prefabs/view/cells/pick_row", 3),
         grid("Canvas/ItemView/bag", (5 * CELL + 8, 336), (175, 10), "Prefabs/view/cells/collect_bag_row", 5),
-        button("btn_collectAll", (200, 56), (-250, -200), "Take all  全部拾取", 22),
-        button("btn_exit", (200, 56), (175, -200), "Close  关闭", 22),
+        node("btn_collectAll", (200, 56), (-250, -200), image("ui/button", sliced=True), {"type": "Button"},
+             children=[node("Text", (192, 52), (0, 0), numbered_text("key_collectAll", "Collect all", 22))]),
+        button("btn_exit", (200, 56), (175, -200), "Close", 22, key="key_bag_close"),
     ])
     task_tip = node("taskTip", (0, 0), (0, 0), image("ui/white", color="#00000080"), anchors=([0, 0], [1, 1]),
                     active=False, children=[
                         node("panel", (520, 220), (0, 0), image("ui/panel", sliced=True), children=[
                             node("msg", (480, 100), (0, 40),
-                                 text("Rewards left here are lost. Close anyway?\n未领取的奖励将会消失，确定关闭吗？", 20)),
-                            button("btn_yes", (180, 52), (-110, -60), "Yes  是"),
-                            button("btn_no", (180, 52), (110, -60), "No  否"),
+                                 keyed_text("key_itemScreen_rewardLost", "Rewards left here are lost. Close anyway?", 20)),
+                            button("btn_yes", (180, 52), (-110, -60), "Yes", key="key_itemScreen_yes"),
+                            button("btn_no", (180, 52), (110, -60), "No", key="key_itemScreen_no"),
                         ])])
     canvas = node("Canvas", (0, 0), (0, 0), {"type": "Canvas"}, anchors=([0, 0], [1, 1]), children=[
         node("Mask", (0, 0), (0, 0), image("ui/white", color="#000000A0"), anchors=([0, 0], [1, 1])),
@@ -123,6 +133,7 @@ def need_cell(i):
 
 
 def shop_view():
+    # As in the pick list, every label follows the language in use.
     deal = node("dealBg", (290, 480), (0, -5), image("ui/inventory/paper", sliced=True), children=[
         node("IconBg", (72, 72), (-95, 185), image("ui/inventory/slot"), children=[
             node("icon", (56, 56), (0, 0), image("ui/white", raycast=False, preserveAspect=True))]),
@@ -139,7 +150,7 @@ def shop_view():
                 button("btnAdd", (56, 50), (85, 0), "+", 28),
             ]),
             node("btn", (270, 60), (0, -100), children=[
-                button("btnChange", (126, 54), (-68, 0), "Trade  交换", 19),
+                button("btnChange", (126, 54), (-68, 0), "Exchange", 19, key="key_Exchange"),
                 node("btnBuy", (126, 54), (68, 0), image("ui/button", sliced=True), {"type": "Button"}, children=[
                     node("coin", (26, 26), (-38, 0), image("ui/inventory/coin", raycast=False)),
                     node("price", (76, 40), (14, 0), text("0", 22)),
@@ -151,18 +162,18 @@ def shop_view():
     body = node("Body", (940, 520), (0, 0), image("ui/panel", sliced=True), children=[
         node("portraitBg", (96, 116), (-410, 180), image("ui/inventory/slot"), children=[
             node("portrait", (84, 104), (0, 0), image("ui/white", color="#FFFFFF00", raycast=False, preserveAspect=True))]),
-        node("offersTitle", (200, 36), (-270, 195), text("Goods  商品", 22, LIGHT)),
+        node("offersTitle", (200, 36), (-270, 195), keyed_text("key_itemScreen_goods", "Goods", 22, LIGHT)),
         grid("Canvas/Body/offers", (grid_width, 3 * SHOP_CELL + 4), (-315, -20), "Prefabs/view/cells/shop_row", 4,
              SHOP_CELL),
         deal,
-        node("bagTitle", (180, 36), (275, 225), text("Bag  背包", 22, LIGHT)),
+        node("bagTitle", (180, 36), (275, 225), keyed_text("key_bag", "Bag", 22, LIGHT)),
         node("slotText", (90, 30), (415, 225), text("0/10", 18, LIGHT)),
         grid("Canvas/Body/bag", (grid_width, 5 * SHOP_CELL + 4), (315, 20), "Prefabs/view/cells/shop_bag_row", 4,
              SHOP_CELL),
         node("goldBg", (150, 44), (250, -220), image("ui/white", color="#00000030"), children=[
             node("coin", (28, 28), (-50, 0), image("ui/inventory/coin", raycast=False)),
             node("gold", (90, 40), (20, 0), text("0", 22, LIGHT, "MiddleLeft"))]),
-        button("btn_exit", (120, 44), (395, -220), "Close  关闭", 18),
+        button("btn_exit", (120, 44), (395, -220), "Close", 18, key="key_bag_close"),
     ])
     canvas = node("Canvas", (0, 0), (0, 0), {"type": "Canvas"}, anchors=([0, 0], [1, 1]), children=[
         node("Mask", (0, 0), (0, 0), image("ui/white", color="#000000A0"), anchors=([0, 0], [1, 1])),

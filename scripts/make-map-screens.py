@@ -25,7 +25,7 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import Character, Svg, SvgPicture, palette as P, wave2  # noqa: E402
-from artkit.layout import INK, LIGHT, cell, image, node, text, write_prefab  # noqa: E402
+from artkit.layout import INK, LIGHT, cell, image, keyed_text, node, text, write_prefab  # noqa: E402
 from artkit.palette import mix, shade, tint  # noqa: E402
 from artkit.svg import circle, ellipse, poly, rect, smooth, star  # noqa: E402
 
@@ -143,8 +143,10 @@ def recipe_block():
             icon("icon", 62, (0, 6), active=False),
             node("Text", (70, 24), (0, -28), text("", 18, INK, "MiddleRight"), active=False),
         ]))
+    # The bench's picture shows once the card names the bench: an item without a recipe keeps
+    # an empty slot.
     bench = node("0", (110, 110), (-220, -10), image("ui/inventory/slot"), children=[
-        icon("icon", 90, (0, 8)),
+        icon("icon", 90, (0, 8), active=False),
         node("lv", (40, 24), (-22, -40), text("Lv", 16, INK, "MiddleRight")),
         node("lev", (40, 24), (24, -40), text("1", 18, INK, "MiddleLeft")),
     ])
@@ -419,6 +421,8 @@ def transfer_row(name):
             if child["name"] == "name":
                 child["components"][0]["anchoredPosition"] = [0, -TRANSFER_CELL / 2 - 7]
                 child["components"][0]["sizeDelta"] = [TRANSFER_CELL + 4, 16]
+                # Long names shrink to fit on their one line rather than lose their second word.
+                child["components"][1].update({"bestFit": True, "minSize": 8, "maxSize": 14})
     write_prefab("cells/" + name, node("row", (width, TRANSFER_CELL + ROW_NAME), (0, 0), children=cells))
 
 
@@ -550,7 +554,11 @@ def minimap_panel():
     zoom["scale"] = [MINIMAP_ZOOM, MINIMAP_ZOOM]
     return node("map", (590, 480), (-175, -12), image("ui/panel", sliced=True), children=[
         node("title", (420, 34), (-60, 212), words(22, LIGHT, "MiddleLeft")),
-        node("view", (560, 340), (0, 20), image("ui/white", color="#1C2430"), {"type": "RectMask2D"}, children=[zoom]),
+        # The picture opens with the player at the centre and is dragged to see the rest of the
+        # map; it goes where it is dragged, so that centring is kept whatever the map's size.
+        node("view", (560, 340), (0, 20), image("ui/white", color="#1C2430"), {"type": "RectMask2D"},
+             {"type": "ScrollRect", "content": "Canvas/map/view/zoom", "movementType": "Unrestricted",
+              "inertia": False}, children=[zoom]),
         node("msgBg", (560, 70), (0, -193), image("ui/white", color="#00000040"), children=[
             node("msg", (540, 66), (0, 0), words(14, LIGHT, "UpperLeft"))]),
         node("btn_tips", (90, 38), (190, 212), image("ui/button", sliced=True), {"type": "Button"}, children=[
@@ -608,15 +616,18 @@ def minimap_description():
 
 
 def minimap_tips():
-    legend = [("mapicon_1", "Boss  首领"), ("mapicon_2", "Exit  出口"), ("mapicon_3", "Room  房间"),
-              ("mapicon_4", "Cave  山洞"), ("mapicon_5", "Main task  主线任务"), ("mapicon_6", "Side task  支线任务"),
-              ("mapicon_7", "People  人物"), ("mapicon_13", "Trader  商人"), ("arrow", "You  你")]
+    # The legend in the player's language, like every label of the map screens.
+    legend = [("mapicon_1", "key_minimap_boss", "Boss"), ("mapicon_2", "key_minimap_exit", "Exit"),
+              ("mapicon_3", "key_fangjian", "Room"), ("mapicon_4", "key_shandong", "Cave"),
+              ("mapicon_5", "key_mainTask", "Main task"), ("mapicon_6", "key_sideQuest", "Side quest"),
+              ("mapicon_7", "key_minimap_people", "People"), ("mapicon_13", "key_minimap_trader", "Trader"),
+              ("arrow", "key_minimap_you", "You")]
     rows = []
-    for i, (picture, words_) in enumerate(legend):
+    for i, (picture, key, fallback) in enumerate(legend):
         x, y = -120 + (i % 2) * 200, 110 - (i // 2) * 50
         rows.append(node("row%d" % i, (190, 40), (x + 60, y), children=[
             node("icon", (30, 30), (-75, 0), image("ui/common/minimap/" + picture, raycast=False)),
-            node("Text", (140, 30), (10, 0), text(words_, 16, INK, "MiddleLeft"))]))
+            node("Text", (140, 30), (10, 0), keyed_text(key, fallback, 16, INK, "MiddleLeft"))]))
     panel = node("panel", (460, 330), (0, 0), image("ui/inventory/paper", sliced=True), children=[
         node("title", (300, 34), (0, 140), label("key_tishi", "Tip", 22, INK, style="Bold")),
         *rows,

@@ -49,7 +49,8 @@ map.json: the map's own settings:
     }
 An exit's "label" is the next map's display name (changeMap.m_nextMapName), "unlock" its
 isAddUnlockMap, "task" its m_completeTaskIdx, "switch" its m_showEntranceSwitch, "look" its
-m_entranceType (room 0, cave 1, bigmap 2) and "sign" puts a signpost beside it.
+m_entranceType (room 0, cave 1, bigmap 2) and "sign" puts a signpost beside it; "hidden": true
+makes it start switched off, for a map object (a TaskCheck) to open it later.
 
 --- Object files: assets-src/maps/<Map>/<concern>.json -----------------------------------------
 
@@ -469,6 +470,8 @@ class Map:
             r = float(spec.get("radius", 1.5))
             name = spec.get("name", "to_%s" % spec["to"])
             o = self.shaped(name, x, y, "changeMap", "ellipse", 2 * r, 2 * r)
+            if spec.get("hidden", False):
+                o["visible"] = False
             o["properties"] = tiled.props({
                 "m_activedDistance": r, "m_nextMap": "Prefabs/map/" + spec["to"], "m_posIdx": int(spec.get("entry", 0)),
                 "m_nextMapName": spec.get("label", ""), "isAddUnlockMap": bool(spec.get("unlock", False)),
@@ -704,7 +707,8 @@ def sprite(path, layer, order=0):
 def write_prefabs():
     """The markers' pictures and the prefabs the maps place: the task-tip marker, the rest spot by
     a bed, and the four workbenches (their pictures are the workbench data's, drawn at 96 pixels
-    a unit; the pointer icon shows the level-0 picture of the screens)."""
+    a unit; a bench not built yet shows its building site, which the bench keeps until it is
+    built; the pointer icon shows the level-0 picture of the screens)."""
     folder = os.path.join(ART_OUT, "markers")
     for name, p in P.MARKERS.items():
         svg.render(p.svg(UNIT, 0), os.path.join(folder, name + ".png"))
@@ -724,7 +728,7 @@ def write_prefabs():
             children.append({"name": "Fire", "active": False, "position": [0, 0.1], "components": [sprite("Maps/markers/fire", "role", 1)]})
         tiled.write_json(os.path.join(objects, "workbench_%s.prefab.json" % bench), {
             "name": "workbench_" + bench,
-            "components": [sprite("", "role"),
+            "components": [sprite("ui/bench/site", "role"),
                            {"type": "WorkBenchTrigger", "m_workBench": i, "m_activedDistance": 1.6, "m_pointIcon": "icon"}],
             "children": children})
 

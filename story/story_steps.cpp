@@ -4,7 +4,7 @@
 //   expect-cinema ID           the cinema being shown is ID (-1: none)
 //   reputation GOOD BAD        set the player's good and bad reputation
 //   expect-reputation GOOD BAD
-//   story-language en|zh       read the texts and the cinemas of that language again
+//   story-language en|zh       read the texts, the cinemas and the item names of that language again
 //   expect-cut-scenes N        N action cut-scenes are running
 //   expect-task ID main|side|done|open   the task is the main task, an active side task, complete, or none of these
 //   expect-animation NamePath NAME       the object's skeleton plays NAME on its first track
@@ -93,6 +93,9 @@ void language(Context& ctx) {
     GameLoader::ParserMsg(GameData::m_msg, path, vorn::Global::m_curLanguage);
   GameData::m_cinemaData.clear();
   GameLoader::ParserCinema(GameData::m_cinemaData);
+  // The item names the screens show come in the language too.
+  GameData::m_materialData.clear();
+  GameLoader::ParserMaterials(GameData::m_materialData, arg == "zh" ? "xmlData/materials" : "xmlData/materials_en");
 }
 
 void expectCutScenes(Context& ctx) {

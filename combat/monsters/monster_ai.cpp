@@ -98,6 +98,8 @@ void monsterAI::addStateWillChangedListener(MonsterStateWillChangeHnadler::Liste
 
 void monsterAI::setCurState(MonsterAI_State state) {
   if (m_pause || m_aiState == MonsterAI_State_die) return;
+  // A stun outlasts a hurt taken during it; any other change ends it, and its stars go.
+  if (m_stunHeld && state != MonsterAI_State_dizzy && state != MonsterAI_State_hurt) endStun();
   m_willChange.invoke(m_aiState, state);
   if (m_NavAgent && m_NavAgent->hasPath()) m_NavAgent->stop();
   m_aiState = state;
@@ -212,9 +214,12 @@ void monsterAI::stateStep(float dt) {
     case MonsterAI_State_dizzy:
       m_timeCount += dt;
       if (m_timeCount >= m_dizzyDelta) {
-        if (m_monster) m_monster->dizzyEnd();
+        endStun();
         setCurState(getAttackState());
       }
+      break;
+    case MonsterAI_State_hurt:
+      if (m_stunHeld) m_timeCount += dt;  // the stun's time runs on through the hurt
       break;
     case MonsterAI_State_defense:
       if (m_monster && distanceToPlayer() >= m_monster->m_activeDistance) {
@@ -374,6 +379,11 @@ void monsterAI::beAttacked() {
 }
 
 void monsterAI::hurtAnimationEnd() {
+  // A hurt taken while stunned ends into what is left of the stun.
+  if (m_stunHeld && m_timeCount < m_dizzyDelta) {
+    setCurState(MonsterAI_State_dizzy);
+    return;
+  }
   if (m_stateNextByhurt != MonsterAI_State_zhiuji) {
     if (m_stateNextByAttacked != MonsterAI_State_attack) {
       m_nextState = m_defaultState;
@@ -396,7 +406,14 @@ void monsterAI::hurtAnimationEnd() {
 void monsterAI::Dizzyed(float time) {
   m_timeCount = 0;
   m_dizzyDelta = time;
+  m_stunHeld = true;
   setCurState(MonsterAI_State_dizzy);
+  if (m_aiState != MonsterAI_State_dizzy) endStun();  // refused (paused or dead): no stun, no stars
+}
+
+void monsterAI::endStun() {
+  m_stunHeld = false;
+  if (m_monster) m_monster->dizzyEnd();
 }
 
 void monsterAI::setPause(bool pause) {

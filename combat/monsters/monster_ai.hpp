@@ -87,6 +87,8 @@ class monsterAI : public BaseScript {
 
  private:
   void wake();
+  // The stun is over: the monster takes its stars off.
+  void endStun();
   // Noticing the player; true when it fired.
   bool notice(bool fromWander);
   void stateStep(float dt);
@@ -100,6 +102,8 @@ class monsterAI : public BaseScript {
   float hpFraction() const;
   bool isBoss() const;
 
+  // Stunned: from a stun until its time is up, through any hurt taken meanwhile.
+  bool m_stunHeld = false;
   MonsterStateWillChangeHnadler m_willChange;
   MonsterStateChangeHnadler m_changed;
 };

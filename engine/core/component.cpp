@@ -36,6 +36,9 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::destroyPending() const {
   if (destroyQueued_) return true;
+  // An object is marked as going only while it waits in the queue or is being destroyed; most
+  // frames have none, and the walk up the tree is not needed.
+  if (!gameObject_ || (gameObject_->scene_->destroyQueue_.empty() && gameObject_->scene_->destroying_ == 0)) return false;
   for (const GameObject* o = gameObject_; o; o = o->parent_)
     if (o->destroyQueued_) return true;
   return false;

@@ -12,6 +12,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 GameObject::~GameObject() {
   children_.clear();
   components_.clear();
+  componentsChanged();
 }
 
 void GameObject::setActive(bool active) {
@@ -53,6 +54,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = scene_->takeFromParent(this);
   if (!self) return;
   parent_ = newParent;
+  ++s_parentChanges;
   if (newParent) {
     newParent->children_.push_back(std::move(self));
   } else {
@@ -132,6 +134,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  componentsChanged();
   if (activeInHierarchy_) scene_->wake(c);
   return c;
 }

@@ -3,6 +3,7 @@
 // Objects own their children; the scene owns the roots. Destroy is deferred to the end of the
 // frame, so pointers taken during a frame stay valid until then; keep a Ref<T> across frames.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class GameObject : public Object {
   GameObject* parent() const { return parent_; }
   // Moves this object under newParent (null: a root). worldPositionStays keeps the world position.
   void setParent(GameObject* newParent, bool worldPositionStays = true);
+  // Moves on each time any object of any scene changes its parent: what is worked out from an
+  // object's ancestors may be kept while it stands still.
+  static uint64_t parentChanges() { return s_parentChanges; }
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
   int siblingIndex() const;
@@ -68,11 +72,21 @@ class GameObject : public Object {
   size_t componentCount() const { return components_.size(); }
   Component* componentAt(size_t index) const { return components_[index].get(); }
 
+  // The answer for a kind is kept until the object's components change: screens ask the same
+  // objects for the same kinds every frame, and each search casts every component.
   template <class T>
   T* getComponent() const {
+    const void* kind = &kindTag<T>;
+    for (const Found& f : found_)
+      if (f.kind == kind) return static_cast<T*>(f.component);
+    T* hit = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        hit = t;
+        break;
+      }
+    found_.push_back({kind, hit});
+    return hit;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -117,6 +131,15 @@ class GameObject : public Object {
   bool keptAcrossScenes() const { return keepAcrossScenes_; }
 
  private:
+  static inline uint64_t s_parentChanges = 0;
+  template <class T>
+  static inline const char kindTag = 0;  // one address per kind of component asked for
+  struct Found {
+    const void* kind;
+    void* component;  // the T* found, or null
+  };
+  // The components changed (one added, one destroyed): what was found may be wrong now.
+  void componentsChanged() { found_.clear(); }
   friend class Scene;
   friend class Component;
 
@@ -143,6 +166,7 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Found> found_;
 };
 
 }  // namespace engine

@@ -170,6 +170,7 @@ void Scene::destroy(Component* component) {
 }
 
 void Scene::processDestroyQueue() {
+  ++destroying_;
   while (!destroyQueue_.empty()) {
     std::vector<ObjectId> batch;
     batch.swap(destroyQueue_);
@@ -182,6 +183,7 @@ void Scene::processDestroyQueue() {
       }
     }
   }
+  --destroying_;
   if (freeLiveSlots_ > 64 && freeLiveSlots_ * 4 > live_.size()) {
     std::erase(live_, nullptr);
     for (size_t i = 0; i < live_.size(); ++i) live_[i]->sceneIndex_ = i;
@@ -209,6 +211,7 @@ void Scene::clear(bool keepPersistent) {
 
 void Scene::forget(Component* c) {
   c->destroyed_ = true;
+  if (c->gameObject_) c->gameObject_->componentsChanged();
   stopRoutines(c, {}, 0, true);
   cancelInvokes(c, {}, true);
   if (c->awoken_ && c->sceneIndex_ < live_.size() && live_[c->sceneIndex_] == c) {
@@ -230,13 +233,13 @@ void Scene::tearDown(GameObject* object) {
 }
 
 void Scene::destroyNow(GameObject* object) {
+  ++destroying_;
   Ref<GameObject> alive(object);
   object->destroyQueued_ = true;
   if (object->activeInHierarchy_) object->refreshActive(false);  // onDisable down the tree
-  if (!alive) return;
-  tearDown(object);
-  if (!alive) return;
-  removeFromParent(object);
+  if (alive) tearDown(object);
+  if (alive) removeFromParent(object);
+  --destroying_;
 }
 
 void Scene::destroyComponentNow(Component* c) {
@@ -248,9 +251,11 @@ void Scene::destroyComponentNow(Component* c) {
   forget(c);
   if (wasAwake) c->onDestroy();
   if (!alive) return;
-  auto& list = c->gameObject_->components_;
+  GameObject* owner = c->gameObject_;
+  auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  owner->componentsChanged();
 }
 
 std::unique_ptr<GameObject> Scene::takeFromParent(GameObject* object) {

@@ -112,6 +112,8 @@ class Scene {
   std::vector<InvokeEntry> invokes_;
   std::vector<DelayedDestroy> delayedDestroys_;
   uint32_t nextRoutineId_ = 1;
+  // Objects are being destroyed now (the queue, a scene change): some may be marked as going.
+  int destroying_ = 0;
   bool tickingRoutines_ = false;
   int updating_ = 0;
 };

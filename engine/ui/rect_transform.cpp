@@ -23,10 +23,18 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Vec2 RectTransform::size() const {
+  if (sizeKeptAt_ == s_sizeChanges && sizeKeptParents_ == GameObject::parentChanges()) return sizeKept_;
   Vec2 parentSize{};
   if (RectTransform* p = parentRect()) parentSize = p->size();
-  return scaled(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  sizeKept_ = scaled(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  sizeKeptAt_ = s_sizeChanges;
+  sizeKeptParents_ = GameObject::parentChanges();
+  return sizeKept_;
 }
+
+void RectTransform::awake() { sizesChanged(); }
+
+void RectTransform::onDestroy() { sizesChanged(); }
 
 Rect RectTransform::rect() const {
   Vec2 s = size();
@@ -88,20 +96,13 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
   }
 }
 
-void RectTransform::setAnchorMin(Vec2 v) {
-  sync();
-  anchorMin_ = v;
-  applyAnchored();
-}
+void RectTransform::setAnchorMin(Vec2 v) { setAnchors(v, anchorMax_); }
 
-void RectTransform::setAnchorMax(Vec2 v) {
-  sync();
-  anchorMax_ = v;
-  applyAnchored();
-}
+void RectTransform::setAnchorMax(Vec2 v) { setAnchors(anchorMin_, v); }
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
   sync();
+  if (min != anchorMin_ || max != anchorMax_) sizesChanged();
   anchorMin_ = min;
   anchorMax_ = max;
   applyAnchored();
@@ -113,28 +114,33 @@ void RectTransform::setPivot(Vec2 v) {
   applyAnchored();
 }
 
-void RectTransform::setSizeDelta(Vec2 v) { sizeDelta_ = v; }
+void RectTransform::setSizeDelta(Vec2 v) {
+  if (v != sizeDelta_) sizesChanged();
+  sizeDelta_ = v;
+}
 
 Vec2 RectTransform::offsetMin() { return anchoredPosition() - scaled(sizeDelta_, pivot_); }
 Vec2 RectTransform::offsetMax() { return anchoredPosition() + scaled(sizeDelta_, Vec2{1, 1} - pivot_); }
 
 void RectTransform::setOffsetMin(Vec2 v) {
   Vec2 offset = v - offsetMin();
-  sizeDelta_ -= offset;
+  setSizeDelta(sizeDelta_ - offset);
   setAnchoredPosition(anchored_ + scaled(offset, Vec2{1, 1} - pivot_));
 }
 
 void RectTransform::setOffsetMax(Vec2 v) {
   Vec2 offset = v - offsetMax();
-  sizeDelta_ += offset;
+  setSizeDelta(sizeDelta_ + offset);
   setAnchoredPosition(anchored_ + scaled(offset, pivot_));
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float value) {
   Vec2 parentSize{};
   if (RectTransform* p = parentRect()) parentSize = p->size();
-  if (axis == Axis::Horizontal) sizeDelta_.x = value - parentSize.x * (anchorMax_.x - anchorMin_.x);
-  else sizeDelta_.y = value - parentSize.y * (anchorMax_.y - anchorMin_.y);
+  Vec2 delta = sizeDelta_;
+  if (axis == Axis::Horizontal) delta.x = value - parentSize.x * (anchorMax_.x - anchorMin_.x);
+  else delta.y = value - parentSize.y * (anchorMax_.y - anchorMin_.y);
+  setSizeDelta(delta);
 }
 
 void RectTransform::worldCorners(Vec2 (&out)[4]) const {

@@ -64,9 +64,21 @@ class RectTransform : public Component {
 
   static void reflect(Fields<RectTransform>& f);
 
+ protected:
+  void awake() override;
+  void onDestroy() override;
+
  private:
   Vec2 anchorReference() const;
   void applyAnchored();
+  // Some rectangle's size may be other than it was: every kept size is worked out again.
+  static void sizesChanged() { ++s_sizeChanges; }
+
+  // Sizes are read many times a pass and each is worked out from every ancestor's; one is kept
+  // until a size, an anchor or a parent changes anywhere.
+  static inline uint64_t s_sizeChanges = 1;
+  mutable uint64_t sizeKeptAt_ = 0, sizeKeptParents_ = 0;
+  mutable Vec2 sizeKept_{};
 
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100, 100};

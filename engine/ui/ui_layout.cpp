@@ -11,7 +11,10 @@
 namespace engine::ui {
 namespace {
 
+// Inactive objects are neither drawn nor touched; a rectangle that is read while its object is
+// inactive brings itself into agreement then, and the pass after its object is shown does.
 void syncTree(GameObject& object) {
+  if (!object.activeSelf()) return;
   if (RectTransform* rt = rectOf(&object)) rt->sync();
   for (size_t i = 0; i < object.childCount(); ++i) syncTree(*object.child(i));
 }

@@ -28,4 +28,12 @@ class ControlBench {
 class ControlBenchData {
  public:
   std::vector<ControlBench> m_benches;
+
+  // The record of a bench's level; null when the data has no such bench or level.
+  const WorkBenchUpgrade* levelOf(ControlBench_type bench, int level) const {
+    if (bench < 0 || static_cast<size_t>(bench) >= m_benches.size()) return nullptr;
+    const auto& levels = m_benches[static_cast<size_t>(bench)].m_upgradeData;
+    if (level < 0 || static_cast<size_t>(level) >= levels.size()) return nullptr;
+    return &levels[static_cast<size_t>(level)];
+  }
 };

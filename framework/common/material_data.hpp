@@ -39,8 +39,9 @@ class MaterialData {
   int getProductMaterialNum(int idx) const;
   bool needCompos() const { return !m_productMaterialId.empty() && m_productMaterialId[0] >= 0; }
 
-  // Fills the placeholders of the description with the record's numbers.
-  virtual void replaceAttr() {}
+  // Fills the placeholders of the description with the record's numbers. A record without
+  // damage (or with none to tell, 0-0) loses the description's damage line.
+  virtual void replaceAttr();
 
  protected:
   // "%" and a letter in the description, and the number that stands there instead.

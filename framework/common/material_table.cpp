@@ -121,6 +121,7 @@ template <class T>
 std::shared_ptr<MaterialData> makePlain(const XmlElement& item) {
   auto record = std::make_shared<T>();
   readCommon(*record, item);
+  record->replaceAttr();
   return record;
 }
 

@@ -125,11 +125,11 @@ void GameView::keyRun() {
   const bool toRun = !isCurrentMoveFlagISRun();
   // Only starting to run needs power and stamina; walking again is always allowed.
   if (toRun && PlayerData::m_curPower < kRunPowerNeeded) {
-    showDefaultToast(hud_language::pick("Not enough power to run!", "体力不足，无法奔跑"));
+    showDefaultToast(hud_language::pick("Insufficient energy, unable to run", "体力不足，无法奔跑"));
     return;
   }
   if (toRun && control() && control()->m_naili <= 0) {
-    showDefaultToast(hud_language::pick("Not enough stamina to run!", "耐力不足，无法奔跑"));
+    showDefaultToast(hud_language::pick("Insufficient energy, unable to run", "耐力不足，无法奔跑"));
     return;
   }
   toggle->setSprite(toRun ? m_runStateImg : m_walkStateImg);

@@ -158,7 +158,7 @@ void GameView::keyWorkBenchClicked() {
 
 void GameView::keySleepBtnClicked() {
   if (PlayerData::m_curPower < kRestPowerNeeded) {
-    showDefaultToast(hud_language::pick("Not enough power to rest!", "体力不足，无法休息!"));
+    showDefaultToast(hud_language::pick("Insufficient VIT, unable to rest", "体力不足，无法休息!"));
     return;
   }
   const int64_t elapsed = TimeUnit::GameTime.AllTime - PlayerData::m_lastSleepTime;
@@ -170,7 +170,7 @@ void GameView::keySleepBtnClicked() {
   const std::string hours = std::to_string(elapsed / 3600), need = std::to_string(needed);
   showDefaultToast(hud_language::chinese()
                        ? "与上一次休息间隔时间太短:" + hours + "需要:" + need + "小时"
-                       : "Too soon to rest again: " + hours + " hours since the last rest, " + need + " hours needed.");
+                       : "It has been: " + hours + " Wait: " + need + " to rest again.");
 }
 
 void GameView::GetReward() {

@@ -2,9 +2,11 @@
 // each, both foldable) and the task tips that slide in from the top edge, one at a time, when a
 // task is completed or received.
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/text_layout.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -31,6 +33,9 @@ constexpr int kHiddenItem = 285;  // an item some tasks ask for without listing 
 constexpr float kTipSlide = 150;
 constexpr float kTipSlideSeconds = 0.5f;
 constexpr float kTipStaySeconds = 3.5f;
+constexpr float kTitleRow = 28;     // the fold arrow and the title, above the goal
+constexpr float kBlockPadding = 6;  // below a block's last line
+constexpr float kBlockGap = 4;      // between the main block and the side block
 
 engine::ui::Text* line(engine::GameObject* parent, int i) { return hud_nodes::part<engine::ui::Text>(parent, kLines[i]); }
 
@@ -55,8 +60,66 @@ bool firstLineEmpty(engine::GameObject* entry) {
   return !first || first->text().empty();
 }
 
-void place(engine::GameObject* node, engine::Vec2 local) {
-  if (node) node->transform().setLocalPosition(local);
+engine::ui::RectTransform* rectOf(engine::GameObject* node) {
+  return node ? node->getComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+void setTop(engine::GameObject* node, float y) {
+  if (engine::ui::RectTransform* r = rectOf(node)) r->setAnchoredPosition({r->anchoredPosition().x, y});
+}
+
+void setHeight(engine::GameObject* node, float height) {
+  if (engine::ui::RectTransform* r = rectOf(node)) r->setSizeDelta({r->sizeDelta().x, height});
+}
+
+// The goal's height wrapped at its width; the line break that closes the side goal adds no line.
+float goalHeight(const engine::ui::Text& goal) {
+  std::string_view shown = goal.text();
+  while (!shown.empty() && shown.back() == '\n') shown.remove_suffix(1);
+  engine::TextSettings settings = goal.settings();
+  settings.bestFit = false;
+  return engine::preferredTextHeight(shown, settings, rectOf(goal.gameObject())->width());
+}
+
+// Stacks an entry's goal and its shown progress lines under its title by the texts' real
+// heights (a goal wraps to two or three lines); the entry's height.
+float stackEntry(engine::GameObject* entry, engine::ui::Text* goal) {
+  float y = -kTitleRow;
+  if (goal && goal->gameObject()->activeSelf()) {
+    const float height = goalHeight(*goal);
+    setTop(goal->gameObject(), y);
+    setHeight(goal->gameObject(), height);
+    y -= height;
+  }
+  for (int i = 0; i < 4; ++i) {
+    engine::ui::Text* t = line(entry, i);
+    if (!t || !t->gameObject()->activeSelf() || t->text().empty()) continue;
+    setTop(t->gameObject(), y);
+    y -= rectOf(t->gameObject())->height();
+  }
+  return -y + kBlockPadding;
+}
+
+// The main block on top and the side block right under it, each with its backdrop as tall as
+// its texts; the panel, whose taps open the task screen, as tall as both.
+void layoutBlocks(engine::GameObject* root, engine::ui::Text* mainGoal, engine::ui::Text* sideGoal) {
+  engine::GameObject* mainBlock = hud_nodes::child(root, "mainTask");
+  engine::GameObject* mainEntry = hud_nodes::child(mainBlock, "main");
+  if (!mainEntry) return;
+  const float mainHeight = stackEntry(mainEntry, mainGoal);
+  for (engine::GameObject* n : {mainBlock, mainEntry, hud_nodes::child(root, "bg1")}) setHeight(n, mainHeight);
+  float height = mainHeight;
+  engine::GameObject* sideBlock = hud_nodes::child(root, "childTask");
+  engine::GameObject* sideEntry = hud_nodes::child(sideBlock, "side");
+  if (sideEntry && sideBlock->activeSelf() && sideEntry->activeSelf()) {
+    const float top = -(mainHeight + kBlockGap);
+    const float sideHeight = stackEntry(sideEntry, sideGoal);
+    engine::GameObject* bg2 = hud_nodes::child(root, "bg2");
+    for (engine::GameObject* n : {sideBlock, bg2}) setTop(n, top);
+    for (engine::GameObject* n : {sideBlock, sideEntry, bg2}) setHeight(n, sideHeight);
+    height = -top + sideHeight;
+  }
+  setHeight(root, height);
 }
 
 std::shared_ptr<vorn::Common::TaskData> taskOf(int id) {
@@ -121,6 +184,7 @@ void GameView::setTaskText() {
     show(sideParent, false);
     show(hud_nodes::child(root, "bg2"), false);
     show(hud_nodes::child(root, "bg2/icon"), false);
+    layoutBlocks(root, m_mianTaskText.get(), m_childTaskText.get());
     return;
   }
   show(hud_nodes::child(root, "bg2/icon"), true);
@@ -130,6 +194,7 @@ void GameView::setTaskText() {
   show(sideParent, true);
   if (auto task = taskOf(focus)) m_childTaskText->setText(GameData::getMsgByTaskStr(task->m_Id, "m_targetDescrib") + "\n");
   fillLines(*this, sideParent, focus);
+  layoutBlocks(root, m_mianTaskText.get(), m_childTaskText.get());
 }
 
 void GameView::updateTask() { setTaskText(); }
@@ -171,9 +236,8 @@ void GameView::keyMainTaskOpenFlag(engine::ui::Image* target) {
   if (f.open) setMainTaskDataOpenState(f.entry);
   else setMainTaskDataCloseState(f.entry);
   show(hud_nodes::child(f.root, "bg1"), f.open);
-  place(hud_nodes::child(f.root, "childTask"), f.open ? engine::Vec2{1, -32.5f} : engine::Vec2{1, 63.1f});
-  place(hud_nodes::child(f.root, "bg2"), f.open ? engine::Vec2{1, -46.7f} : engine::Vec2{1, 56.3f});
   show(hud_nodes::child(f.entry, "Text"), f.open);
+  layoutBlocks(f.root, m_mianTaskText.get(), m_childTaskText.get());
 }
 
 void GameView::keyNormalTaskOpenFlag(engine::ui::Image* target) {
@@ -183,6 +247,7 @@ void GameView::keyNormalTaskOpenFlag(engine::ui::Image* target) {
   else setNormalTaskDataCloseState(f.entry);
   show(hud_nodes::child(f.root, "bg2"), f.open);
   show(hud_nodes::child(f.entry, "Text"), f.open);
+  layoutBlocks(f.root, m_mianTaskText.get(), m_childTaskText.get());
 }
 
 bool GameView::setMainTaskDataOpenState(engine::GameObject* entry) {
@@ -199,10 +264,7 @@ bool GameView::setNormalTaskDataOpenState(engine::GameObject* entry) {
   engine::GameObject* bg2 = hud_nodes::child(root, "bg2");
   show(bg2, true);
   show(hud_nodes::child(bg2, "icon"), true);
-  engine::GameObject* bg1 = hud_nodes::child(root, "bg1");
-  const bool mainOpen = bg1 && bg1->activeInHierarchy();
-  place(hud_nodes::child(root, "childTask"), mainOpen ? engine::Vec2{1, -32.5f} : engine::Vec2{1, 63.1f});
-  place(bg2, mainOpen ? engine::Vec2{1, -46.7f} : engine::Vec2{1, 50});
+  layoutBlocks(root, m_mianTaskText.get(), m_childTaskText.get());
   return true;
 }
 

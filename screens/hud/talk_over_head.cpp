@@ -10,6 +10,8 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/font_library.hpp"
 #include "engine/render/rich_text.hpp"
+#include "engine/world/camera.hpp"
+#include "screens/hud/bubble_place.hpp"
 #include "screens/hud/bubble_wrap.hpp"
 #include "screens/hud/hud_language.hpp"
 #include "world/control/game_control.hpp"
@@ -90,9 +92,42 @@ void TalkOverHead::CalculationSize() {
   // The lines' count sets the height; the text's own height, when taller, keeps it inside.
   const float height = std::max(std::max(w.height, m_minHeight) / 100, text.y + kPadTop + kPadBottom);
   if (m_spRender) m_spRender->size = {m_spRender->size.x, height};
-  // The whole text's box, centred across the bubble under its top margin: typing then fills it
-  // from its top-left corner without the lines moving.
-  if (m_textMesh) m_textMesh->transform().setLocalPosition({-text.x / 2, height / 2 - kPadTop});
+  m_textWidth = text.x;
+  placeText();
+}
+
+// The whole text's box, centred across the bubble under its top margin (the tail's, when the
+// bubble hangs below its speaker): typing then fills it from its top-left corner without the
+// lines moving.
+void TalkOverHead::placeText() {
+  if (!m_textMesh) return;
+  const float top = getSize().y / 2 - (m_place.below ? kPadBottom : kPadTop);
+  m_textMesh->transform().setLocalPosition({-m_textWidth / 2, top});
+}
+
+// The side of the speaker the bubble hangs on: its background mirrored so that the tail points
+// at the speaker.
+void TalkOverHead::setPlace(const bubble_place::Placement& place) {
+  const bool turned = place.below != m_place.below || place.left() != m_place.left();
+  m_place = place;
+  if (!turned) return;
+  if (m_spRender) m_spRender->transform().setLocalScale({place.left() ? -1.0f : 1.0f, place.below ? -1.0f : 1.0f});
+  placeText();
+}
+
+// The offset from the speaker: above it to the right, unless that covers the HUD or leaves the
+// screen (bubble_place).
+engine::Vec2 TalkOverHead::besideSpeaker(engine::Vec2 speaker) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return m_localpos;
+  const engine::Vec2 at = camera->worldToScreenPoint(speaker);
+  const float perUnit = camera->worldToScreenPoint(speaker + engine::Vec2{1, 0}).x - at.x;
+  if (perUnit <= 0) return m_localpos;
+  const engine::Vec2 size = getSize();
+  const engine::Rect screen{0, 0, engine::Camera::kScreenSize.x, engine::Camera::kScreenSize.y};
+  setPlace(bubble_place::choose(at, size * perUnit, (m_localpos.y - size.y / 2) * perUnit, screen,
+                                bubble_place::hudRects(), m_place));
+  return (m_place.centre - at) / perUnit;
 }
 
 void TalkOverHead::restartTypewriter() {
@@ -130,7 +165,7 @@ void TalkOverHead::followSpeaker() {
   if (!speaker) return;
   const engine::Vec2 s = speaker->lossyScale();
   t.setLocalScale({undoScale(s.x), undoScale(s.y)});
-  t.setPosition(speaker->position() + m_localpos);
+  t.setPosition(speaker->position() + besideSpeaker(speaker->position()));
 }
 
 void TalkOverHead::reflect(engine::Fields<TalkOverHead>& f) {

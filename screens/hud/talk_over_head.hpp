@@ -3,7 +3,9 @@
 // actor): a copy of "Prefabs/talkOverHead" attached below the speaker. Its text wraps to a
 // fixed width (by the English or the Chinese rule), its nine-sliced background grows a line at
 // a time, a typewriter reveals the text in half a second, and the bubble hides or destroys
-// itself after its time. It stays upright just above its parent whatever the speaker's turn.
+// itself after its time. It stays upright just above its parent whatever the speaker's turn,
+// and out of the way of the HUD: where it would cover a control it hangs on another side of the
+// speaker (bubble_place).
 //
 //   GameObject* bubble = engine::instantiate("Prefabs/talkOverHead", speaker);
 //   bubble->getComponent<TalkOverHead>()->showText(msg, 3, true);
@@ -15,6 +17,7 @@
 #include "engine/core/object.hpp"
 #include "engine/world/sliced_sprite_renderer.hpp"
 #include "engine/world/text_mesh.hpp"
+#include "screens/hud/bubble_place.hpp"
 
 class TalkOverHead : public engine::Component {
  public:
@@ -48,4 +51,10 @@ class TalkOverHead : public engine::Component {
   void CalculationSize();
   void restartTypewriter();
   void followSpeaker();
+  engine::Vec2 besideSpeaker(engine::Vec2 speaker);
+  void setPlace(const bubble_place::Placement& place);
+  void placeText();
+
+  bubble_place::Placement m_place;
+  float m_textWidth = 0;  // world units
 };

@@ -55,8 +55,10 @@ void CollectView::reflect(engine::Fields<CollectView>& f) {
 void CollectView::setPickItem(const PickItems& dic, bool isCollect) {
   m_pickedItem = dic;
   if (isCollect) return;
-  if (m_viewName) m_viewName->setText(GameData::getMsgByKey(TextKey::key_rewardItem));
-  if (m_buttonName) m_buttonName->setText(GameData::getMsgByKey(TextKey::key_getAll));
+  // Keyed, not written: the labels show their key's text in the current language when they
+  // start, which is after this.
+  if (m_viewName) m_viewName->flushTextKey(TextKey::key_rewardItem);
+  if (m_buttonName) m_buttonName->flushTextKey(TextKey::key_getAll);
 }
 
 void CollectView::start() {

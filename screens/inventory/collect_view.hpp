@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/core/event.hpp"
 #include "framework/ui/base_ui.hpp"
+#include "framework/ui/custom_text.hpp"
 #include "player/material_base.hpp"
 #include "screens/inventory/pick_items.hpp"
 #include "screens/inventory/slot_item.hpp"
@@ -31,8 +32,8 @@ class CollectView : public vorn::UI::BaseUI {
  public:
   using OnClose = vorn::Event<const PickItems&>;
 
-  engine::Ref<engine::ui::Text> m_viewName;    // the title
-  engine::Ref<engine::ui::Text> m_buttonName;  // the take-all button's label
+  engine::Ref<CustomText> m_viewName;          // the title
+  engine::Ref<CustomText> m_buttonName;        // the take-all button's label
   engine::Ref<ScrollList> m_listView;          // the bag grid, 5 cells a row
   engine::Ref<ScrollList> m_pickView;          // the pick list, 3 cells a row
   int m_seleSlotIndex = -1;                    // count of the selected bag cell: what discard removes

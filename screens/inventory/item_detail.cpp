@@ -50,13 +50,18 @@ void draw(engine::GameObject* bg, const MaterialBase& item) {
   show(bg, "btn_unequip", false);
 }
 
+bool offersRepair(const MaterialBase& item) {
+  const std::optional<repair::Wear> wear = repair::wearOf(&item);
+  return wear && wear->pricePerPoint >= 1 && !wear->isFull();
+}
+
 void drawActions(engine::GameObject* bg, const MaterialBase& item, bool companionForm) {
   if (!bg) return;
   if (const std::optional<repair::Wear> wear = repair::wearOf(&item)) {
     const bool worn = piece::attr(item)->m_isUsed;
     const bool lessonHides = !PlayerData::isTeachComplete(teachIdx_Repair) && item.m_matIdx != kRepairLessonItem;
     show(bg, "btn_use", false);
-    show(bg, "isEquip", wear->pricePerPoint >= 1 && !wear->isFull() && !lessonHides);
+    show(bg, "isEquip", offersRepair(item) && !lessonHides);
     show(bg, "btn_equip", !worn);
     show(bg, "btn_remove", !worn);
     show(bg, "btn_unequip", worn);

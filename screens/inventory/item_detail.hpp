@@ -20,6 +20,8 @@ void draw(engine::GameObject* bg, const MaterialBase& item);
 // is open, only for its crowbar); use (give, in a companion's form) and discard for food and
 // medicine; the centred discard for anything else; nothing for a special item.
 void drawActions(engine::GameObject* bg, const MaterialBase& item, bool companionForm);
+// A worn-down weapon or armour piece whose record names a repair price: its panel offers repair.
+bool offersRepair(const MaterialBase& item);
 // Moves the panel from 500 units above its place back to it with the out-back ease.
 void slideIn(engine::GameObject* panel, float seconds, bool realTime);
 // The button at the path below root calls action (its earlier listeners removed); nothing when

@@ -81,7 +81,8 @@ def row(cells, size=CELL, height=None):
     if height > size:
         for c in cells_:
             name = next(n for n in c["children"] if n["name"] == "name")
-            label = dict(text("", round(13 * size / CELL), LIGHT), bestFit=True, minSize=9,
+            # A long name shrinks to fit on its one line rather than lose its second word.
+            label = dict(text("", round(13 * size / CELL), LIGHT), bestFit=True, minSize=8,
                          maxSize=round(13 * size / CELL))
             name["components"] = [node("name", (size, 18), (0, -size / 2 - 9))["components"][0], label]
     return node("row", (width, height), (0, 0), children=cells_)

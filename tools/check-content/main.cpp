@@ -16,6 +16,30 @@
 #include "tools/check-content/checks.hpp"
 #include "tools/check-content/load_pack.hpp"
 
+namespace {
+
+// A content pack's root holds "Resources" and "StreamingAssets". A folder without them (one
+// level too deep, say) is a slip of the command line: said as such, with the folder that was
+// looked for, and the folder above when that is the pack.
+bool isPackRoot(const std::filesystem::path& root) {
+  for (const char* part : {"Resources", "StreamingAssets"}) {
+    std::error_code ec;
+    const std::filesystem::path expected = root / part;
+    if (std::filesystem::is_directory(expected, ec)) continue;
+    std::fprintf(stderr, "check-content: %s is not a content pack: the folder %s is missing\n", root.string().c_str(),
+                 expected.string().c_str());
+    std::filesystem::path base = root.lexically_normal();
+    if (!base.has_filename()) base = base.parent_path();  // a trailing "/"
+    const std::filesystem::path above = base.has_parent_path() ? base.parent_path() : ".";
+    if (std::filesystem::is_directory(above / part, ec))
+      std::fprintf(stderr, "check-content: give the folder that holds it: --assets %s\n", above.string().c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::filesystem::path sources;
   for (int i = 1; i < argc; ++i) {
@@ -29,6 +53,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!isPackRoot(engine::paths::assetsRoot())) {
+    std::fprintf(stderr, "usage: check-content [--assets DIR] [--sources DIR]\n");
+    return 2;
+  }
   // Layouts and maps are built in a scene of their own, headless, without waking anything.
   engine::Application app;
   check_content::Report report;
@@ -38,6 +66,8 @@ int main(int argc, char** argv) {
     check_content::checkTexts(pack, report);
     check_content::checkLanguagesAgree(pack, report);
     check_content::checkReferences(pack, report);
+    check_content::checkSources(pack, report);
+    check_content::checkMapDescriptions(pack, report);
     check_content::checkKillNames(pack, report);
     check_content::checkRequiredIds(pack, report);
     check_content::checkTablePictures(pack, resources);

@@ -20,6 +20,7 @@
 #include "framework/common/weapon_data.hpp"
 #include "framework/core/broadcast_center.hpp"
 #include "framework/core/data_bundle.hpp"
+#include "framework/core/global.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "player/player_data.hpp"
@@ -53,6 +54,15 @@ bool toolInHand(const CollectArea& area) {
 }
 
 bool collected(const CollectArea* area) { return area && area->m_runTimeData && area->m_runTimeData->m_isCollected; }
+
+// The prologue's first shore has no tutorial guide, so its pick list shows no pointer on the
+// take-all button, and the player may empty it cell by cell instead. That finishes the collect
+// lesson as take-all does: left open, its hand pointer would come back over the hand that the
+// collected point hides again (holding the stick for good), and over every later collect point.
+void finishCollectLessonByEmptiedList() {
+  if (vorn::Global::m_isInTeach && PlayerData::curActivedMainTaskIdx <= 1 && !PlayerData::isTeachComplete(teachIdx_collect))
+    PlayerData::completeTeach(teachIdx_collect);
+}
 
 std::string listing(const std::string& name, int count) { return name + " x" + std::to_string(count); }
 
@@ -254,6 +264,7 @@ void GameControl::onCollectViewClose(const PickItems& dic) {
       }
       map->unFinishCollectArea(target, dic);
     } else {
+      finishCollectLessonByEmptiedList();
       map->CollectedArea(target);
     }
   }

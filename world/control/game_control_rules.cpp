@@ -53,7 +53,9 @@ void GameControl::update() {
       m_nailiTimer = 0;
       m_naili = std::max(0.0f, m_naili - dt * static_cast<float>(m_naiLiAtkSpeed));
     }
-    if (m_naili <= 0 && hud->isCurrentMoveFlagISRun()) hud->invokeMoveBut();
+    // The toggle itself goes back to walk before its change is announced: the listener reads
+    // the mode from the toggle, and one still on run would keep the player running on nothing.
+    if (m_naili <= 0 && hud->isCurrentMoveFlagISRun()) hud->keyWalk();
   }
   if (m_nailiTimer > static_cast<float>(m_naiLiHuifu))
     m_naili = std::min(100.0f, m_naili + dt * static_cast<float>(m_naiLiHuifuSpeed));

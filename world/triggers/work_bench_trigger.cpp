@@ -18,10 +18,7 @@ namespace {
 // The picture of a bench level; none when the workbench data has no such level.
 const WorkBenchUpgrade* upgradeOf(ControlBench_type bench, int level) {
   const auto& data = GameData::m_controlBnechData;
-  if (!data || bench < 0 || static_cast<size_t>(bench) >= data->m_benches.size()) return nullptr;
-  const auto& levels = data->m_benches[static_cast<size_t>(bench)].m_upgradeData;
-  if (level < 0 || static_cast<size_t>(level) >= levels.size()) return nullptr;
-  return &levels[static_cast<size_t>(level)];
+  return data ? data->levelOf(bench, level) : nullptr;
 }
 
 }  // namespace

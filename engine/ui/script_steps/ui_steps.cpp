@@ -21,9 +21,8 @@
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input_field.hpp"
-#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/script_steps/step_targets.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_space.hpp"
 
 namespace engine::ui {
@@ -46,29 +45,6 @@ std::pair<std::string, std::string> splitPath(const std::string& argument) {
   auto space = argument.find(' ');
   if (space == std::string::npos) return {argument, ""};
   return {argument.substr(0, space), argument.substr(space + 1)};
-}
-
-GameObject* activeObject(Context& ctx, const std::string& path) {
-  GameObject* go = Scene::current().findPath(path);
-  if (!go) ctx.fail("no object at '" + path + "'");
-  else if (!go->activeInHierarchy()) ctx.fail("'" + path + "' is not active");
-  return go && go->activeInHierarchy() ? go : nullptr;
-}
-
-// Centre of the object's rectangle in input coordinates (y down).
-bool centreOf(Context& ctx, GameObject* go, Vec2& out) {
-  updateLayout();
-  RectTransform* rt = rectOf(go);
-  if (!rt) {
-    ctx.fail("'" + go->path() + "' has no rectangle to tap");
-    return false;
-  }
-  out = uiToScreen(rt->worldCenter());
-  if (out.x < 0 || out.y < 0 || out.x > kScreenSize.x || out.y > kScreenSize.y) {
-    ctx.fail("'" + go->path() + "' lies off the screen");
-    return false;
-  }
-  return true;
 }
 
 void tapObject(Context& ctx, GameObject* go) {

@@ -138,7 +138,10 @@ void itemDesView::fillRecipe(const vorn::Common::MaterialData& record) {
   if (!block) return;
   if (const WorkBenchUpgrade* level = benchLevel(record)) {
     engine::GameObject* bench = block->child(0);
-    if (auto* icon = hud_nodes::part<engine::ui::Image>(bench, "icon")) icon->setSprite(level->m_uiIcon);
+    if (auto* icon = hud_nodes::part<engine::ui::Image>(bench, "icon")) {
+      icon->setSprite(level->m_uiIcon);
+      hud_nodes::show(icon->gameObject(), true);
+    }
     // The player counts bench levels from 1.
     if (auto* lev = hud_nodes::part<engine::ui::Text>(bench, "lev")) lev->setText(std::to_string(std::max(0, record.m_WorkBenchLevel) + 1));
   }

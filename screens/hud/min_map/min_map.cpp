@@ -145,7 +145,7 @@ void minMap::bindButtons() {
   engine::GameObject* canvas = gameObject()->findChild("Canvas");
   item_detail::bindButton(canvas, "map/CloseButton", [this] { keyExit(); });
   item_detail::bindButton(canvas, "map/btn_tips", [this] { keyShowTips(); });
-  item_detail::bindButton(canvas, "tips/btn_close", [this] { keyExitTips(); });
+  item_detail::bindButton(canvas, "tips/panel/btn_close", [this] { keyExitTips(); });
   item_detail::bindButton(canvas, "des/btn_items", [this] { ChangeMapShow(0); });
   item_detail::bindButton(canvas, "des/btn_monsters", [this] { ChangeMapShow(1); });
 }

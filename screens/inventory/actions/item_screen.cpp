@@ -68,6 +68,17 @@ void bind(engine::GameObject* root, const char* path, std::function<void()> acti
   item_detail::bindButton(root, path, std::move(action));
 }
 
+// A weapon taken off while in hand is put away with it, as a broken one is: the HUD would
+// otherwise keep the empty slot chosen, with no attack stick (or the rod's fishing button), and
+// the next weapon put on in that slot would be put away by the switch that takes it in hand.
+void putAwayIfInHand(int slot) {
+  if (PlayerData::getCurUsedWeaponPosIdx() != slot) return;
+  if (GameView* hud = world_links::hud())
+    hud->keyChangeWP(slot);
+  else
+    PlayerData::setCurUsedWeaponPosIdx(-1);
+}
+
 void setSprite(engine::GameObject* root, const char* name, const char* sprite) {
   engine::GameObject* node = vorn::UI::BaseUI::Find(root, name, true);
   if (auto* image = node ? node->getComponent<engine::ui::Image>() : nullptr) image->setSprite(sprite);
@@ -246,6 +257,7 @@ bool ItemScreen::unEquipPlayer(const MaterialRef& mb) {
       return false;
     }
     PlayerData::setUsedWeapon(slot, -1, true);
+    putAwayIfInHand(slot);
     setWorn(*mb, false);
     unwear(mb);
     if (loaded) {

@@ -249,7 +249,10 @@ void BagView::showDetail(int idx, int num) {
   const MaterialRef* found = goods.find(idx);
   if (!found || !*found) return;
   m_curSelectedMaterial = *found;
-  if ((*found)->m_matIdx == kRepairLessonItem && !PlayerData::isTeachComplete(teachIdx_Repair)) {
+  // The lesson's pointer goes to the repair button and its mask takes every other touch: a
+  // crowbar that offers no repair would hold the bag shut, so the lesson waits for a worn one.
+  if ((*found)->m_matIdx == kRepairLessonItem && !PlayerData::isTeachComplete(teachIdx_Repair) &&
+      item_detail::offersRepair(**found)) {
     isExeuatTeach = true;
     startCoroutine(excuteTeachRepair());
   }

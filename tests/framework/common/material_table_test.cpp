@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+
 #include "framework/common/ammo_data.hpp"
 #include "framework/common/draw_data.hpp"
 #include "framework/common/equip_data.hpp"
@@ -131,6 +135,64 @@ TEST(MaterialTable, DescriptionPlaceholders) {
     a.m_Describ = des;
     a.replaceAttr();
     EXPECT_EQ(a.m_Describ, filled) << des;
+  }
+}
+
+// A card tells only what applies to the item's kind: bait and lures (ammunition of no damage),
+// food and materials leave their description's damage line out instead of reading "0-0".
+TEST(MaterialTable, ADamageLineGoesWhereThereIsNoDamage) {
+  struct Case {
+    const char* what;
+    std::shared_ptr<MaterialData> record;
+    int minAtk, maxAtk;
+    const char* des;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"bait", std::make_shared<AmmoData>(), 0, 0, "Fish love it. Damage %c-%d.", "Fish love it."},
+      {"a lure, in Chinese", std::make_shared<AmmoData>(), 0, 0, "闪亮的拟饵，能钓大鱼。伤害%c-%d。", "闪亮的拟饵，能钓大鱼。"},
+      {"a line break before it", std::make_shared<AmmoData>(), 0, 0, "Fish love it.#Damage %c-%d", "Fish love it."},
+      {"the line between others", std::make_shared<AmmoData>(), 0, 0, "Cheap. Damage %c-%d. Fire %e.", "Cheap. Fire 0."},
+      {"an arrow keeps its damage", std::make_shared<AmmoData>(), 3, 4, "Sharp. Damage %c-%d.", "Sharp. Damage 3-4."},
+      {"a weapon of 0 to 2 keeps it", std::make_shared<WeaponData>(), 0, 2, "Damage %c-%d.", "Damage 0-2."},
+      {"food", std::make_shared<FoodData>(), 0, 0, "Tasty. Damage %c-%d. Restores %a HP.", "Tasty. Restores 0 HP."},
+      {"a material", std::make_shared<MaterialData>(), 0, 0, "Dry wood. Damage %c-%d.", "Dry wood."},
+  };
+  for (const Case& c : cases) {
+    if (auto* a = dynamic_cast<AmmoData*>(c.record.get())) {
+      a->m_minAtk = c.minAtk;
+      a->m_maxAtk = c.maxAtk;
+      a->m_kangxingAtk = {0, 0, 0};
+    }
+    if (auto* w = dynamic_cast<WeaponData*>(c.record.get())) {
+      w->m_minAtk = c.minAtk;
+      w->m_maxAtk = c.maxAtk;
+      w->m_kangxingAtk = {0, 0, 0};
+    }
+    c.record->m_Describ = c.des;
+    c.record->replaceAttr();
+    EXPECT_EQ(c.record->m_Describ, c.shown) << c.what;
+  }
+  // Through the reader, a material's record too.
+  Sections s;
+  s.base = item("1", "0", {{"des", "Dry wood. Damage %c-%d."}}, {});
+  EXPECT_EQ((*load(s).find(1))->m_Describ, "Dry wood.");
+}
+
+// No card of the game reads a damage of 0-0 or a placeholder left unfilled.
+TEST(MaterialTable, NoShippedDescriptionReadsNoDamageOrAnUnfilledDamage) {
+  for (const char* file : {"materials_en.xml", "materials.xml"}) {
+    std::ifstream in(std::string(SOURCE_ROOT) + "/assets/Resources/xmlData/" + file);
+    std::stringstream xml;
+    xml << in.rdbuf();
+    MaterialTable t;
+    readMaterialTable(t, xml.str(), file);
+    ASSERT_GT(t.size(), 50u) << file;
+    for (const auto& [id, record] : t) {
+      const std::string& des = record->m_Describ;
+      for (const char* wrong : {"Damage 0-0", "伤害0-0", "%c", "%d"})
+        EXPECT_EQ(des.find(wrong), std::string::npos) << file << " item " << id << ": " << des;
+    }
   }
 }
 

@@ -30,6 +30,7 @@ bool testedElsewhere(ui_view type) {
 // Dialogs that slide their own body in instead of the base view's panel, and the button that
 // closes each.
 const char* ownCloseButton(ui_view type) {
+  if (type == ui_view_dialog_ComposeTeachView) return "CloseButton";
   return type == ui_view_dialg_collectView || type == ui_view_dialg_shopView ? "btn_exit" : nullptr;
 }
 

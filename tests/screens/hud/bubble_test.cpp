@@ -1,5 +1,6 @@
 // The speech bubble: line breaking by the English and the Chinese rule, the height of its
-// background, the typewriter, and a bubble shown again with a new message.
+// background, the typewriter, a bubble shown again with a new message, and the place it takes
+// beside its speaker, clear of the HUD.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
 #include "framework/core/global.hpp"
+#include "engine/world/camera.hpp"
+#include "screens/hud/bubble_place.hpp"
 #include "screens/hud/bubble_wrap.hpp"
 #include "screens/hud/talk_over_head.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
@@ -59,6 +62,61 @@ TEST(BubbleWrap, EnglishAndChineseRules) {
     EXPECT_EQ(static_cast<int>(chars), c.lastLineChars) << c.what;
     EXPECT_FLOAT_EQ(w.height, c.height) << c.what;
   }
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+engine::Rect around(engine::Vec2 centre, engine::Vec2 size) {
+  return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
+bool onScreen(const engine::Rect& r) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= 960 && r.y + r.h <= 540; }
+
+TEST(BubblePlace, ABubbleTakesTheFirstClearPlaceBesideItsSpeakerOrTheNearestClearOne) {
+  using bubble_place::Placement;
+  const engine::Rect screen{0, 0, 960, 540};
+  const engine::Vec2 size{200, 60};
+  const float gap = 20;
+  const engine::Vec2 speaker{480, 270};
+  const engine::Rect aboveRight{500, 300, 100, 50}, aboveLeft{300, 300, 100, 50}, belowRight{500, 180, 100, 50};
+  struct Case {
+    const char* what;
+    engine::Vec2 speaker;
+    std::vector<engine::Rect> blocked;
+    Placement current;
+    bool below;
+    float along;
+  };
+  const Case cases[] = {
+      {"nothing in the way: above, to the right", speaker, {}, {}, false, 1},
+      {"a control above to the right: above, to the left", speaker, {aboveRight}, {}, false, -1},
+      {"controls above: below, to the right", speaker, {aboveRight, aboveLeft}, {}, true, 1},
+      {"and below to the right: below, to the left", speaker, {aboveRight, aboveLeft, belowRight}, {}, true, -1},
+      {"the top edge: below", {480, 530}, {}, {}, true, 1},
+      {"the right edge: to the left", {900, 270}, {}, {}, false, -1},
+      {"a clear side is kept though a better one is free again", speaker, {}, {true, -1, {}}, true, -1},
+  };
+  for (const Case& c : cases) {
+    const Placement p = bubble_place::choose(c.speaker, size, gap, screen, c.blocked, c.current);
+    EXPECT_EQ(p.below, c.below) << c.what;
+    EXPECT_EQ(p.along, c.along) << c.what;
+    EXPECT_TRUE(onScreen(around(p.centre, size))) << c.what;
+    for (const engine::Rect& b : c.blocked) EXPECT_FALSE(overlaps(around(p.centre, size), b)) << c.what;
+  }
+
+  // Everything beside the speaker taken: the nearest clear place of the screen, on it.
+  const std::vector<engine::Rect> band{{0, 150, 960, 250}};
+  const Placement free = bubble_place::choose(speaker, size, gap, screen, band, {});
+  EXPECT_FALSE(overlaps(around(free.centre, size), band[0]));
+  EXPECT_TRUE(onScreen(around(free.centre, size)));
+  EXPECT_LT(free.centre.y, 150) << "below the band, nearer than above it";
+  // No clear place at all: on the screen, where the least of it is covered.
+  const std::vector<engine::Rect> most{{0, 0, 960, 500}};
+  const Placement least = bubble_place::choose({480, 520}, size, gap, screen, most, {});
+  EXPECT_TRUE(onScreen(around(least.centre, size)));
+  EXPECT_NEAR(least.centre.y, 510, 0.01f);
 }
 
 class BubbleTest : public HudFixture {
@@ -124,6 +182,27 @@ TEST_F(BubbleTest, ChineseWrapsByTheChineseRule) {
   EXPECT_GE(lines(bubble->m_showText), 2);
   step(2.1f);
   EXPECT_FALSE(kept);  // destroyed after its time
+}
+
+TEST_F(BubbleTest, ABubbleUnderTheOptionRowHangsWhereTheHudStaysReadable) {
+  openHud();
+  engine::GameObject* eye = engine::createGameObject("Main Camera");
+  eye->setTag("MainCamera");
+  auto* camera = eye->addComponent<engine::Camera>();
+  camera->orthographicSize = 2.7f;
+  // Just under the Shop and Map buttons: above the speaker, the bubble would cover their labels.
+  speaker->transform().setPosition(camera->screenToWorldPoint({620, 360}));
+  bubble->showText("The tide is turning. Better gather driftwood before the storm comes in.", 4, true);
+  step(0.6f);
+  const float perUnit = camera->worldToScreenPoint({1, 0}).x - camera->worldToScreenPoint({0, 0}).x;
+  const engine::Rect drawn = around(camera->worldToScreenPoint(bubble->transform().position()), bubble->getSize() * perUnit);
+  EXPECT_TRUE(onScreen(drawn));
+  const std::vector<engine::Rect>& controls = bubble_place::hudRects();
+  ASSERT_GT(controls.size(), 5u) << "the HUD keeps its panels and controls clear";
+  for (const engine::Rect& r : controls) EXPECT_FALSE(overlaps(drawn, r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+  // Hanging below, its tail turns up to the speaker.
+  EXPECT_LT(drawn.y + drawn.h, 360);
+  EXPECT_LT(bubble->m_spRender->transform().localScale().y, 0);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // map triggers set, the openers' refusals and the HUD-wide switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "combat/player/move_control.hpp"
+#include "combat/player/player_logic.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/clock/time_unit.hpp"
 #include "framework/core/global.hpp"
@@ -35,8 +39,8 @@ TEST_F(ControlsTest, RunNeedsPowerAndStaminaButWalkingBackNeverDoes) {
     const char* refusal;
   };
   const Case cases[] = {
-      {59, 50, false, "Not enough power to run!"},
-      {60, 0, false, "Not enough stamina to run!"},
+      {59, 50, false, "Insufficient energy, unable to run"},
+      {60, 0, false, "Insufficient energy, unable to run"},
       {60, 50, true, nullptr},
       {10, 0, false, nullptr},  // back to walking even with neither left
   };
@@ -56,6 +60,25 @@ TEST_F(ControlsTest, RunNeedsPowerAndStaminaButWalkingBackNeverDoes) {
       EXPECT_EQ(changes, changesBefore + 1);
     }
   }
+}
+
+TEST_F(ControlsTest, RunningOutOfStaminaPutsTheToggleOnWalkAndThePlayerWalksWithOneToast) {
+  // What the game controller registers at the end of loading.
+  hud->addRunBtnDelegate([this] { control()->onChagePlayerMoveState(); });
+  PlayerLogic* player = control()->m_playerControl.get();
+  control()->m_naili = 1;
+  hud->keyRun();
+  player->MoveStivkActive();
+  player->onStickDrag({1, 0});
+  ASSERT_TRUE(player->isMoveStateRun());
+  step(0.6f, 0.6f);  // one long frame: the last point of stamina is gone
+  EXPECT_EQ(control()->m_naili, 0);
+  EXPECT_EQ(toggleSprite(), hud->m_walkStateImg);
+  EXPECT_EQ(player->m_moveLogic->getCurState(), moveControl::moveState_normal);
+  step(1.0f);  // walking on: no stamina is used, and the refusal is not said again
+  EXPECT_EQ(player->m_moveLogic->getCurState(), moveControl::moveState_normal);
+  const std::vector<std::string> shown = toasts();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Insufficient STA!"), 1);
 }
 
 TEST_F(ControlsTest, RegistrationsAddListenersInOrderAndTheirTwinsRemoveThem) {
@@ -122,12 +145,12 @@ TEST_F(ControlsTest, TheChangeMapButtonKeepsItsStateDuringMainTaskTwo) {
 TEST_F(ControlsTest, RestNeedsPowerAndTimeSinceTheLastRest) {
   PlayerData::m_curPower = 69;
   hud->keySleepBtnClicked();
-  EXPECT_EQ(toasts().back(), "Not enough power to rest!");
+  EXPECT_EQ(toasts().back(), "Insufficient VIT, unable to rest");
   PlayerData::m_curPower = 120;
   PlayerData::m_lastSleepNum = 3;
   PlayerData::m_lastSleepTime = TimeUnit::GameTime.AllTime - 5 * 3600;
   hud->keySleepBtnClicked();
-  EXPECT_EQ(toasts().back(), "Too soon to rest again: 5 hours since the last rest, 13 hours needed.");
+  EXPECT_EQ(toasts().back(), "It has been: 5 Wait: 13 to rest again.");
   vorn::Global::m_curLanguage = vorn::res_Location_ch;
   hud->keySleepBtnClicked();
   EXPECT_EQ(toasts().back(), "与上一次休息间隔时间太短:5需要:13小时");

@@ -130,4 +130,14 @@ TEST_F(GuidViewTest, TheHintUnfoldsAfterTheHole) {
   EXPECT_FLOAT_EQ(panelScale(), 1);
 }
 
+TEST_F(GuidViewTest, ALongHintIsShownWhole) {
+  const char* hint = "When holding the following two repair tools, you can restore the durability value of items here!!";
+  guide->setDescrib(hint, 0, false);
+  seconds(2);
+  engine::ui::updateLayout();
+  // The text is given all the room its lines take, not the one line of a short hint.
+  EXPECT_GE(engine::ui::rectOf(guide->mDescrib->gameObject())->height() + 0.5f, guide->mDescrib->preferredHeight());
+  EXPECT_GT(guide->mDescrib->preferredHeight(), 60);
+}
+
 }  // namespace

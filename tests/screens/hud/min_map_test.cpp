@@ -117,6 +117,28 @@ TEST_F(MinMapTest, MonstersWithoutAPicturePackTheSlots) {
   EXPECT_EQ(view->m_monsterPance->child(1)->find("hp/hp")->getComponent<engine::ui::Text>()->text(), "3");
 }
 
+TEST_F(MinMapTest, TheLayoutsButtonsOpenAndCloseTheTipsAndSwitchTheDescription) {
+  MapScript* ms = loadMap("Jungle_03");
+  minMap* view = openOn(ms, ms->entryPosition(0));
+  ASSERT_TRUE(view);
+  auto press = [&](const char* path) {
+    engine::GameObject* node = view->gameObject()->find(std::string("Canvas/") + path);
+    ASSERT_TRUE(node) << path;
+    node->getComponent<engine::ui::Button>()->onClick.invoke();
+  };
+  engine::GameObject* tips = view->m_tipsPanel->parent();
+  press("map/btn_tips");
+  EXPECT_TRUE(tips->activeSelf());
+  press("tips/panel/btn_close");
+  EXPECT_FALSE(tips->activeSelf());
+  press("des/btn_monsters");
+  EXPECT_FALSE(view->bg1->activeSelf());
+  EXPECT_TRUE(view->bg2->activeSelf());
+  press("des/btn_items");
+  EXPECT_TRUE(view->bg1->activeSelf());
+  EXPECT_FALSE(view->bg2->activeSelf());
+}
+
 TEST_F(MinMapTest, TheFirstOpeningCompletesTheMinimapLessonOnce) {
   int completions = 0;
   world_links::links().tellGuide = [&](teachIdx tid) {

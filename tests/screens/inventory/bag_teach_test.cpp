@@ -125,6 +125,18 @@ TEST_F(BagTeachTest, TheRepairLessonsHintIsChineseForBothChineseLanguages) {
   }
 }
 
+TEST_F(BagTeachTest, ACrowbarThatNeedsNoRepairStartsNoLessonAndItsPanelStillCloses) {
+  MaterialRef crowbar = carryApart(kCrowbar, 1);
+  BagView* bag = openWithLesson(teachIdx_Repair);
+  bag->showDetail(crowbar->m_idx, 1);
+  frames(2);
+  EXPECT_FALSE(bag->isExeuatTeach);
+  EXPECT_FALSE(pointer(bag));
+  EXPECT_FALSE(PlayerData::isTeachComplete(teachIdx_Repair));
+  bag->keyExitDetail();
+  EXPECT_FALSE(bag->m_detailPanel->activeSelf());
+}
+
 TEST_F(BagTeachTest, TheRepairPanelOfAnotherItemRunsNoLessonStep) {
   MaterialRef knife = wearWeapon(0, kKnife, 10);
   BagView* bag = openWithLesson(teachIdx_Repair);

@@ -1,9 +1,12 @@
 #include "tests/screens/inventory/inventory_fixture.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/scene.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/table_readers.hpp"
 #include "framework/core/broadcast_center.hpp"
@@ -39,6 +42,43 @@ void InventoryTest::TearDown() {
 
 void InventoryTest::frames(int n) {
   for (int i = 0; i < n; ++i) app.step(1.0f / 60);
+}
+
+void InventoryTest::speak(vorn::res_Location language) {
+  std::ifstream in("assets/Resources/xmlData/msg.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  GameData::m_msg.clear();
+  vorn::Common::readTextTable(GameData::m_msg, text.str(), "msg", language);
+  vorn::Global::m_curLanguage = language;
+}
+
+namespace {
+
+// UTF-8 lead bytes of three-byte characters (the CJK blocks and their punctuation).
+bool hasChinese(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xF0) == 0xE0; });
+}
+
+bool hasLatin(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+void InventoryTest::expectLabels(engine::GameObject* view, vorn::res_Location language, std::initializer_list<Label> labels) {
+  const bool chinese = language != vorn::res_Location_en;
+  for (const Label& l : labels) {
+    engine::GameObject* node = view->find(l.path);
+    auto* label = node ? node->getComponent<engine::ui::Text>() : nullptr;
+    ASSERT_TRUE(label) << l.path;
+    EXPECT_EQ(label->text(), GameData::getMsgBykeyStr(l.key)) << l.path;
+    EXPECT_EQ(hasChinese(label->text()), chinese) << l.path;
+  }
+  for (engine::ui::Text* t : view->getComponentsInChildren<engine::ui::Text>(true)) {
+    const std::string& text = t->text();
+    EXPECT_FALSE(hasChinese(text) && (hasLatin(text) || !chinese)) << t->gameObject()->name() << ": " << text;
+  }
 }
 
 void InventoryTest::fillSlotsWithStone(int slots) { PlayerData::m_bagData.addMaterial(kStone, 50 * slots, nullptr); }

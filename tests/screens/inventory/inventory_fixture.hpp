@@ -3,7 +3,11 @@
 // tests of the item screens.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
+#include "framework/common/res_location.hpp"
 
 namespace inventory_test {
 
@@ -16,6 +20,15 @@ class InventoryTest : public ::testing::Test {
   void frames(int n);
   // Fills `slots` bag slots with full stacks of stone.
   void fillSlotsWithStone(int slots);
+  // The shipped message table in a language, which becomes the current one.
+  static void speak(vorn::res_Location language);
+  // Each label below a view (by its path) shows its key's text in the current language, which is
+  // `language`; and no text below the view is in two languages at once, nor Chinese in English.
+  struct Label {
+    const char* path;
+    const char* key;
+  };
+  static void expectLabels(engine::GameObject* view, vorn::res_Location language, std::initializer_list<Label> labels);
 
   engine::Application app;
 };

@@ -74,6 +74,27 @@ TEST_F(WeaponSlotsTest, InTheBagAWeaponGoesToTheLowestFreeSlotAndAFourthIsRefuse
 
 TEST_F(WeaponSlotsTest, AtHomeAWeaponGoesToTheLowestFreeSlotAndAFourthIsRefused) { equipTwo(false); }
 
+TEST_F(ItemScreenTest, AWeaponTakenOffWhileInHandIsPutAwayAndOthersStayInHand) {
+  for (const bool inBag : {true, false}) {
+    SCOPED_TRACE(inBag ? "bag" : "storehouse");
+    MaterialRef rod = wearWeapon(1, kRod);
+    MaterialRef knife = wearWeapon(0, kKnife);
+    ItemScreen* view = inBag ? static_cast<ItemScreen*>(openBag()) : openStore();
+    auto takeOff = [&](const MaterialRef& mb) {
+      inBag ? static_cast<BagView*>(view)->showDetail(mb) : static_cast<StoreHouse*>(view)->keyDetail(mb);
+      view->keyUnEquip();
+    };
+    PlayerData::setCurUsedWeaponPosIdx(0);
+    takeOff(rod);  // another slot's weapon: the knife stays in hand
+    EXPECT_EQ(PlayerData::getCurUsedWeaponPosIdx(), 0);
+    takeOff(knife);
+    EXPECT_EQ(PlayerData::getCurUsedWeaponPosIdx(), -1);
+    EXPECT_EQ(PlayerData::getUsedWeapon(0), -1);
+    vorn::UI::UIManager::DestoryTopWithType(inBag ? vorn::UI::ui_view_dialg_bag : vorn::UI::ui_view_dialg_storehouse, false);
+    frames(2);
+  }
+}
+
 TEST_F(ItemScreenTest, AnArmourExchangeInAFullBagKeepsTheSlotCountAndTheOldDurability) {
   MaterialRef old = wearArmour(kCap, 30);
   MaterialRef cap = carryApart(kCap, 1, 50);

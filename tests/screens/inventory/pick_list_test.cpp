@@ -1,5 +1,5 @@
-// The collect pick list: the offered cells, taking one cell or all, and the leftovers that go
-// back to the opener.
+// The collect pick list: the offered cells, taking one cell or all, the leftovers that go back
+// to the opener, and its labels in the current language.
 #include <gtest/gtest.h>
 
 #include "combat/player/player_logic.hpp"
@@ -31,6 +31,36 @@ class PickListTest : public InventoryTest {
   }
   std::vector<PickItems> leftovers;
 };
+
+// Both forms, in both languages: each label is the message table's text of the current
+// language, and none is in two languages at once.
+TEST_F(PickListTest, EveryLabelFollowsTheCurrentLanguageInBothForms) {
+  for (vorn::res_Location language : {vorn::res_Location_en, vorn::res_Location_ch}) {
+    speak(language);
+    for (bool collect : {true, false}) {
+      SCOPED_TRACE(std::string(language == vorn::res_Location_en ? "English" : "Chinese") + (collect ? " collect" : " reward"));
+      auto* view = dynamic_cast<CollectView*>(vorn::UI::UIManager::LoadDialg(vorn::UI::ui_view_dialg_collectView, nullptr));
+      ASSERT_TRUE(view);
+      view->setPickItem(items({{kWood, 3}}), collect);
+      frames(1);
+      // The warning and the detail panel, as when they are first shown: their labels start then.
+      for (const char* panel : {"Canvas/taskTip", "Canvas/detail"}) view->gameObject()->find(panel)->setActive(true);
+      frames(1);
+      expectLabels(view->gameObject(), language,
+                   {{"Canvas/ItemView/title", collect ? "key_pickItem" : "key_rewardItem"},
+                    {"Canvas/ItemView/btn_collectAll/Text", collect ? "key_collectAll" : "key_getAll"},
+                    {"Canvas/ItemView/bagTitle", "key_bag"},
+                    {"Canvas/ItemView/btn_exit/Text", "key_bag_close"},
+                    {"Canvas/taskTip/panel/msg", "key_itemScreen_rewardLost"},
+                    {"Canvas/taskTip/panel/btn_yes/Text", "key_itemScreen_yes"},
+                    {"Canvas/taskTip/panel/btn_no/Text", "key_itemScreen_no"},
+                    {"Canvas/detail/bg/btn_remove/Text", "key_remove"},
+                    {"Canvas/detail/bg/btn_close/Text", "key_bag_close"}});
+      vorn::UI::UIManager::DestoryCurActived();
+      frames(1);
+    }
+  }
+}
 
 TEST_F(PickListTest, StacksWeaponsAndFillersMakeTheOfferedCells) {
   CollectView* view = open(items({{kKnife, 1}, {kWood, 120}}));

@@ -1,4 +1,5 @@
-// The trader screen: the count stepper, barter and gold, and the deals the screen refuses.
+// The trader screen: the count stepper, barter and gold, the deals the screen refuses, and its
+// labels in the current language.
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
@@ -36,6 +37,26 @@ class ShopViewTest : public InventoryTest {
   }
   NpcScript* npc = nullptr;
 };
+
+TEST_F(ShopViewTest, EveryLabelFollowsTheCurrentLanguage) {
+  for (vorn::res_Location language : {vorn::res_Location_en, vorn::res_Location_ch}) {
+    SCOPED_TRACE(language == vorn::res_Location_en ? "English" : "Chinese");
+    speak(language);
+    ShopView* view = open({offer(kWood, 8, 1, 5)});
+    ASSERT_TRUE(view);
+    view->gameObject()->find("Canvas/detail")->setActive(true);  // as when it is first shown
+    frames(1);
+    expectLabels(view->gameObject(), language,
+                 {{"Canvas/Body/offersTitle", "key_itemScreen_goods"},
+                  {"Canvas/Body/bagTitle", "key_bag"},
+                  {"Canvas/Body/dealBg/needBg/btn/btnChange/Text", "key_Exchange"},
+                  {"Canvas/Body/btn_exit/Text", "key_bag_close"},
+                  {"Canvas/detail/bg/btn_remove/Text", "key_remove"},
+                  {"Canvas/detail/bg/btn_close/Text", "key_bag_close"}});
+    vorn::UI::UIManager::DestoryCurActived();
+    frames(1);
+  }
+}
 
 TEST_F(ShopViewTest, TheCountMovesInStepsUpToTheStock) {
   ShopView* view = open({offer(kWood, 8, 1, 5), offer(kStone, 3, 1, 2)});

@@ -1,6 +1,8 @@
 // The content checker run as a program over a copy of the shipped pack into which one fault is
-// put at a time: each is reported, with where it is, and fails the check.
+// put at a time: each is reported, with where it is, and fails the check; and given a folder
+// that is no pack, it says so and stops with a usage error.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -106,6 +108,57 @@ TEST_F(CheckContentTool, EachFaultIsReportedWhereItIs) {
   EXPECT_EQ(run(again), cleanStatus);
 }
 
+// One change at a time to a shipped table: each finding is reported, and the table put back
+// passes again. Recipes and upgrades need what play gives; the map descriptions tell where.
+TEST_F(CheckContentTool, RecipesUpgradesAndMapDescriptionsAgreeWithWhatPlayGives) {
+  struct Edit {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* reported;
+  };
+  const Edit edits[] = {
+      {"assets/Resources/xmlData/materials_en.xml", R"(needMaterial="27,8,28")", R"(needMaterial="27,8,37")",
+       "item 57 (Energy Bar): nothing in play gives its ingredient 37 (Pistol)"},
+      {"assets/Resources/xmlData/materials_en.xml", R"(needMaterial="301" needMaterialNum="2" controlId="0" controlLevel="0" maketime="20")",
+       R"(needMaterial="301" needMaterialNum="2" controlId="0" controlLevel="0" maketime="0")",
+       "item 3 (Iron Scrap): a make time is -1 or at least 1 game minute, not 0"},
+      {"assets/Resources/ControlBenchData.json", R"("m_NameKey": "key_cookingStation_2",
+          "m_DescribKey": "cookingIsReadyDes",
+          "m_materiaIdx": [
+            24,)", R"("m_NameKey": "key_cookingStation_2",
+          "m_DescribKey": "cookingIsReadyDes",
+          "m_materiaIdx": [
+            37,)", "workbench 3 level 2: nothing in play gives its material 37 (Pistol)"},
+      {"assets/Resources/xmlData/mapdes.xml", R"(foodid="1,7,8,14,26,)", R"(foodid="1,7,8,14,28,)",
+       "xmlData/mapdes: Jungle_03 lists 28 (Salt), which nothing on the map gives"},
+      {"assets/Resources/xmlData/mapdes.xml", R"(foodid="1,7,8,14,26,)", R"(foodid="1,7,8,14,)",
+       "xmlData/mapdes: Jungle_03 does not list 26 (Mushroom), which the map's points give"},
+      {"assets/Resources/xmlData/mapdes.xml", R"(shopName="key_collect_traderName" shopIndex="10,300,66,27,28,22,151,152,153")",
+       R"(shopName="key_collect_traderName" shopIndex="10,300,66,27,28,22,151,152,45")",
+       "xmlData/mapdes: CaveOutSide: the goods of trader key_collect_traderName are not what the trader sells"},
+      {"assets/Resources/xmlData/mapdes.xml", R"(monsterfoodId="" shopName="" shopIndex="")",
+       R"(monsterfoodId="" shopName="key_junglemerchants" shopIndex="52")",
+       "xmlData/mapdes: Tutorial: the map has 0 traders, its description names 1"},
+  };
+  std::string clean;
+  ASSERT_EQ(run(clean), 0) << clean;
+  for (const Edit& edit : edits) {
+    const fs::path file = root_ / edit.file;
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(edit.from);
+    ASSERT_NE(at, std::string::npos) << edit.file << " no longer holds " << edit.from;
+    std::string changed = text;
+    changed.replace(at, std::string_view(edit.from).size(), edit.to);
+    std::ofstream(file) << changed;
+    std::string out;
+    EXPECT_EQ(run(out), 1) << edit.reported;
+    EXPECT_NE(out.find(edit.reported), std::string::npos) << out;
+    std::ofstream(file) << text;
+  }
+}
+
 TEST_F(CheckContentTool, AnExampleInACommentNamesNothing) {
   std::ofstream(root_ / "src/story/extra.cpp") << "// e.g. \"ui/none/example\"\n/* \"Prefabs/none\" */\n"
                                                   "const char* url = \"http://a/b\"; // \"ui/none/after\"\n";
@@ -113,6 +166,37 @@ TEST_F(CheckContentTool, AnExampleInACommentNamesNothing) {
   run(out);
   EXPECT_EQ(out.find("ui/none"), std::string::npos) << out;
   EXPECT_EQ(out.find("Prefabs/none"), std::string::npos) << out;
+}
+
+// The pack's root given one level too deep, or a folder that does not exist: a usage error that
+// names the folder looked for (and the pack above, when it is there), not a crash.
+TEST(CheckContentArguments, AFolderThatIsNoPackIsAUsageErrorNamingTheFolderItExpected) {
+  struct Case {
+    std::string assets;
+    std::string expected;
+    std::string hint;  // "" for none
+  };
+  const fs::path nowhere = fs::temp_directory_path() / ("check_content_nowhere_" + std::to_string(::getpid()));
+  const Case cases[] = {
+      {"assets/Resources", "the folder assets/Resources/Resources is missing", "--assets assets"},
+      {"assets/Resources/", "the folder assets/Resources/Resources is missing", "--assets assets"},
+      {nowhere.string(), "the folder " + (nowhere / "Resources").string() + " is missing", ""},
+  };
+  const fs::path file = fs::temp_directory_path() / ("check_content_args_" + std::to_string(::getpid()) + ".txt");
+  for (const Case& c : cases) {
+    const std::string command = std::string(CHECK_CONTENT_TOOL) + " --assets " + c.assets + " > /dev/null 2> " + file.string();
+    const int status = std::system(command.c_str());
+    std::ifstream in(file);
+    const std::string err{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(WIFEXITED(status)) << c.assets << ": " << err;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << c.assets << ": " << err;
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    if (!c.hint.empty()) {
+      EXPECT_NE(err.find(c.hint), std::string::npos) << err;
+    }
+    EXPECT_NE(err.find("usage: check-content"), std::string::npos) << err;
+  }
+  fs::remove(file);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "engine/core/wall_clock.hpp"
+#include "framework/core/global.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
 #include "screens/inventory/collect_view.hpp"
@@ -156,6 +157,41 @@ TEST_F(CollectTest, AnEmptiedPickListMarksThePointCollected) {
   EXPECT_EQ(PlayerData::m_bagData.numOfMaterial(kBerries), 3);
   EXPECT_TRUE(bush->m_runTimeData->m_isCollected);
   EXPECT_TRUE(PlayerData::isTeachComplete(teachIdx_collect));
+}
+
+// On the prologue's first shore there is no tutorial guide and no pointer in the pick list: a
+// list emptied cell by cell finishes the collect lesson there as take-all does; one closed with
+// leftovers, or one emptied outside the prologue, leaves it open.
+TEST_F(CollectTest, TheProloguesPickListEmptiedCellByCellFinishesTheCollectLesson) {
+  struct Case {
+    bool inTeach;
+    bool takeTheCell;
+    bool lessonDone;
+  };
+  int crates = 0;
+  for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "in the prologue " << c.inTeach << ", the cell taken " << c.takeTheCell);
+    PlayerData::m_teachedValue = 0;
+    vorn::Global::m_isInTeach = c.inTeach;
+    CollectArea* crate = makePoint("crate", {0, 0}, {kKnife}, {1});
+    crate->m_uuid = 100 + ++crates;  // a crate of its own, not the one emptied before
+    frames(1);
+    enter(crate);
+    control->CollectBtnSelected();
+    CollectView* list = openPickList();
+    ASSERT_NE(list, nullptr);
+    seconds(0.3f);
+    EXPECT_EQ(list->mTeachPanel, nullptr);  // no guide: no pointer on take-all
+    if (c.takeTheCell) list->PickItem(kKnife, 1);
+    list->keyExit();
+    frames(1);
+    EXPECT_EQ(PlayerData::isTeachComplete(teachIdx_collect), c.lessonDone);
+    EXPECT_EQ(crate->m_runTimeData->m_isCollected, c.takeTheCell);
+    leave(crate);
+    engine::destroy(crate->gameObject());
+    frames(1);
+  }
+  vorn::Global::m_isInTeach = false;
 }
 
 TEST_F(CollectTest, AtHomeEverythingGoesStraightInAndOnIntoTheStorehouse) {

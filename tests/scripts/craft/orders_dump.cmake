@@ -1,0 +1,26 @@
+# Dumps a player file with the savefile tool and checks its workbench levels and production orders.
+#   cmake -DSAVEFILE=<tool> -DFILE=<gamedata.assets> -DLEVELS=<a;b;c;d> -DFIELDS=<name=value;...> -P orders_dump.cmake
+cmake_minimum_required(VERSION 3.19)
+execute_process(COMMAND ${SAVEFILE} dump ${FILE} OUTPUT_VARIABLE dump ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "savefile dump ${FILE} failed: ${error}")
+endif()
+
+set(bench 0)
+foreach(level IN LISTS LEVELS)
+  string(JSON saved GET "${dump}" WorkBenchLevel ${bench})
+  if(NOT saved EQUAL level)
+    message(FATAL_ERROR "workbench ${bench} of ${FILE} is at level ${saved}, not ${level}:\n${dump}")
+  endif()
+  math(EXPR bench "${bench} + 1")
+endforeach()
+
+foreach(field IN LISTS FIELDS)
+  string(REPLACE "=" ";" parts "${field}")
+  list(GET parts 0 name)
+  list(GET parts 1 expected)
+  string(JSON saved GET "${dump}" ${name})
+  if(NOT saved EQUAL expected)
+    message(FATAL_ERROR "${name} of ${FILE} is ${saved}, not ${expected}:\n${dump}")
+  endif()
+endforeach()
