@@ -9,6 +9,7 @@
 #include "engine/render/sdl/kept_pictures.hpp"
 #include "engine/render/sdl/memory_frame.hpp"
 #include "engine/render/sdl/memory_pictures.hpp"
+#include "engine/render/sdl/pixel_blend.hpp"
 #include "engine/render/sdl/pixel_blits.hpp"
 #include "engine/render/sdl/scaled_copies.hpp"
 #include "engine/render/sdl/triangle_filler.hpp"
@@ -50,12 +51,6 @@ bool uniformSurface(const SDL_Surface* s) {
     for (const uint32_t* p = rowOf(s, y); p < rowOf(s, y) + s->w; ++p)
       if (*p != first) return false;
   return true;
-}
-
-// A pixel tinted the way SDL tints: each channel times the tint's, over 255.
-uint32_t tintedPixel(uint32_t c, uint32_t t) {
-  auto channel = [&](int shift) { return ((c >> shift) & 0xFF) * ((t >> shift) & 0xFF) / 255 << shift; };
-  return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
 // An accelerated renderer blends a quad at a fraction of a pixel over two pixels; an image shown at
@@ -359,16 +354,20 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
   if (key.w <= 0 || key.h <= 0) return true;  // nothing of the image shows
   const SDL_Rect to{static_cast<int>(quad.screen.x), static_cast<int>(quad.screen.y), key.width, key.height};
   SDL_Surface* source = textures::surface(batchTexture_);
-  const bool asItIs = key.w == key.width && key.h == key.height && !key.flipX && !key.flipY && key.tint == 0xFFFFFFFF;
+  const bool unscaled = key.w == key.width && key.h == key.height && !key.flipX && !key.flipY;
+  const bool asItIs = unscaled && key.tint == 0xFFFFFFFF;
   if (drawsDirect() && n.uniform) {
     // An image of one colour (a tint over the screen, a bar) is a box of that colour.
     SDL_RenderFlush(renderer_);
-    fillBox(drawInto_, clip_, {to.x, to.y, to.x + to.w, to.y + to.h}, tintedPixel(n.colour, key.tint));
+    fillBox(drawInto_, clip_, {to.x, to.y, to.x + to.w, to.y + to.h}, tintPixel(n.colour, key.tint));
     return true;
   }
   if (drawsDirect() && source) {
+    // Tinted as it is laid: the copy, if one is needed, is of the image as it is.
+    const uint32_t tint = key.tint;
+    key.tint = 0xFFFFFFFF;
     PixelImage image;
-    if (asItIs) {
+    if (unscaled) {
       image = {static_cast<const uint32_t*>(source->pixels) + static_cast<ptrdiff_t>(key.y) * (source->pitch / 4) + key.x,
                source->pitch / 4, key.w, key.h, n.opaque};
     } else {
@@ -376,6 +375,7 @@ bool SdlRenderer::drawImageQuad(SDL_Texture* native, const ImageQuad& quad) {
       if (!copy) return false;
       image = {static_cast<const uint32_t*>(copy->pixels->pixels), copy->pixels->pitch / 4, key.width, key.height, copy->opaque};
     }
+    image.tint = tint;
     SDL_RenderFlush(renderer_);  // what SDL has queued lands first
     copyImage(drawInto_, clip_, image, to.x, to.y);
     return true;

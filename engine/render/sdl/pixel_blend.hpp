@@ -22,6 +22,12 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d) {
   return ag | rb;
 }
 
+// A pixel tinted as SDL tints: each channel times the tint's (ARGB), over 255.
+inline uint32_t tintPixel(uint32_t c, uint32_t tint) {
+  auto channel = [&](int shift) { return ((c >> shift) & 0xFF) * ((tint >> shift) & 0xFF) / 255 << shift; };
+  return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
 // A premultiplied pixel (its colours already times its alpha) over another.
 inline uint32_t blendPremultiplied(uint32_t p, uint32_t d) {
   uint32_t a = p >> 24;
@@ -70,8 +76,10 @@ inline __m128i blendPremultipliedFour(__m128i p, __m128i d) {
   return _mm_adds_epu8(p, _mm_packus_epi16(lo, hi));
 }
 
-// Four pixels tinted as SDL tints, each channel times the tint's over 255 (the tint widened to
-// 16 bits a channel, twice).
+// A tint (ARGB) widened to 16 bits a channel, twice, for tintFour.
+inline __m128i wideTint(uint32_t tint) { return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), _mm_setzero_si128()); }
+
+// Four pixels tinted as tintPixel does (the tint widened by wideTint).
 inline __m128i tintFour(__m128i s, __m128i tint) {
   const __m128i zero = _mm_setzero_si128();
   auto times = [&](__m128i wide) {

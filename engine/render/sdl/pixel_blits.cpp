@@ -33,6 +33,19 @@ void blendRow(const uint32_t* src, uint32_t* dst, int n) {
   for (; i < n; ++i) dst[i] = premultiplied ? blendPremultiplied(src[i], dst[i]) : blendPixel(src[i], dst[i]);
 }
 
+void tintedBlendRow(const uint32_t* src, uint32_t* dst, int n, uint32_t tint) {
+  const __m128i wide = simd::wideTint(tint);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (simd::allClear(s)) continue;
+    s = simd::tintFour(s, wide);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), simd::blendFour(s, d));
+  }
+  for (; i < n; ++i) dst[i] = blendPixel(tintPixel(src[i], tint), dst[i]);
+}
+
 void blendColourRow(uint32_t argb, uint32_t* dst, int n) {
   const __m128i s = _mm_set1_epi32(static_cast<int>(argb));
   int i = 0;
@@ -46,6 +59,10 @@ void blendColourRow(uint32_t argb, uint32_t* dst, int n) {
 template <bool premultiplied>
 void blendRow(const uint32_t* src, uint32_t* dst, int n) {
   for (int i = 0; i < n; ++i) dst[i] = premultiplied ? blendPremultiplied(src[i], dst[i]) : blendPixel(src[i], dst[i]);
+}
+
+void tintedBlendRow(const uint32_t* src, uint32_t* dst, int n, uint32_t tint) {
+  for (int i = 0; i < n; ++i) dst[i] = blendPixel(tintPixel(src[i], tint), dst[i]);
 }
 
 void blendColourRow(uint32_t argb, uint32_t* dst, int n) {
@@ -62,6 +79,10 @@ void copyImage(const PixelPicture& into, const PixelBox& clip, const PixelImage&
   for (int row = b.y0; row < b.y1; ++row) {
     const uint32_t* src = image.pixels + static_cast<std::ptrdiff_t>(row - y) * image.pitch + (b.x0 - x);
     uint32_t* dst = rowOf(into, row) + b.x0;
+    if (image.tint != 0xFFFFFFFF && !image.premultiplied) {
+      tintedBlendRow(src, dst, n, image.tint);
+      continue;
+    }
     if (image.opaque) {
       std::memcpy(dst, src, static_cast<size_t>(n) * 4);
       continue;

@@ -14,9 +14,11 @@ struct PixelImage {
   int width = 0, height = 0;
   bool opaque = false;               // every alpha is full: copied over, not blended
   bool premultiplied = false;        // its colours are already times its alpha (a painted picture)
+  uint32_t tint = 0xFFFFFFFF;        // ARGB its pixels are tinted by as they are laid (not premultiplied ones)
 };
 
-// The image with its top-left corner at (x, y).
+// The image with its top-left corner at (x, y). A tinted image is tinted pixel by pixel as it is
+// blended, so that an image shown fading (its alpha changing every frame) needs no copy a frame.
 void copyImage(const PixelPicture& into, const PixelBox& clip, const PixelImage& image, int x, int y);
 // The box in one colour (ARGB), blended unless its alpha is full.
 void fillBox(const PixelPicture& into, const PixelBox& clip, PixelBox box, uint32_t argb);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/render/sdl/pixel_blend.hpp"
 
 namespace engine {
 namespace {
@@ -26,16 +27,9 @@ void mirror(SDL_Surface* s, bool x, bool y) {
   }
 }
 
-// The same products SDL's blitters take of a tinted pixel: each channel times the tint's, over 255.
 void tint(SDL_Surface* s, uint32_t argb) {
-  const uint32_t ta = argb >> 24, tr = (argb >> 16) & 0xFF, tg = (argb >> 8) & 0xFF, tb = argb & 0xFF;
-  for (int j = 0; j < s->h; ++j) {
-    for (uint32_t* p = row(s, j); p < row(s, j) + s->w; ++p) {
-      const uint32_t c = *p;
-      *p = ((c >> 24) * ta / 255) << 24 | (((c >> 16) & 0xFF) * tr / 255) << 16 | (((c >> 8) & 0xFF) * tg / 255) << 8 |
-           (c & 0xFF) * tb / 255;
-    }
-  }
+  for (int j = 0; j < s->h; ++j)
+    for (uint32_t* p = row(s, j); p < row(s, j) + s->w; ++p) *p = tintPixel(*p, argb);
 }
 
 bool opaque(SDL_Surface* s) {

@@ -29,12 +29,6 @@ struct Edge {
   bool inside(float value) const { return value > 0 || (value == 0 && takesTies); }
 };
 
-// Red, green, blue, alpha of the tint.
-uint32_t tinted(uint32_t texel, const uint32_t* t) {
-  return ((texel >> 24) * t[3] / 255) << 24 | (((texel >> 16) & 0xFF) * t[0] / 255) << 16 | (((texel >> 8) & 0xFF) * t[1] / 255) << 8 |
-         (texel & 0xFF) * t[2] / 255;
-}
-
 // A row's stretch of a triangle: its pixels [x0, x1) and where the texture stands at the first
 // one's centre, in texels, and how it moves a pixel on.
 struct Span {
@@ -43,18 +37,16 @@ struct Span {
   float u, v, du, dv;
 };
 
-// The texture sampled along the span, tinted (by red, green, blue, alpha; none: untinted) and
-// blended in. A cast truncates; the clamp to the texture makes it the floor.
-void fillSpan(const Span& s, const FillTexture& texture, const uint32_t* tint) {
+// The texture sampled along the span, tinted (ARGB; full white: untinted) and blended in. A cast
+// truncates; the clamp to the texture makes it the floor.
+void fillSpan(const Span& s, const FillTexture& texture, uint32_t tint) {
+  const bool tinted = tint != 0xFFFFFFFF;
   const int maxU = texture.width - 1, maxV = texture.height - 1;
   float u = s.u, v = s.v;
   int x = s.x0;
 #if defined(__SSE2__)
   const __m128 steps = _mm_set_ps(3, 2, 1, 0);
-  const __m128i wideTint = tint ? _mm_set_epi16(static_cast<short>(tint[3]), static_cast<short>(tint[0]), static_cast<short>(tint[1]),
-                                                static_cast<short>(tint[2]), static_cast<short>(tint[3]), static_cast<short>(tint[0]),
-                                                static_cast<short>(tint[1]), static_cast<short>(tint[2]))
-                                : _mm_setzero_si128();
+  const __m128i wideTint = simd::wideTint(tint);
   // Where the whole span samples inside the texture (as it mostly does), no texel needs holding to it.
   const float lastU = s.u + s.du * static_cast<float>(s.x1 - s.x0 - 1), lastV = s.v + s.dv * static_cast<float>(s.x1 - s.x0 - 1);
   const bool inside = std::min(s.u, lastU) >= 0 && std::max(s.u, lastU) < static_cast<float>(maxU + 1) && std::min(s.v, lastV) >= 0 &&
@@ -72,7 +64,7 @@ void fillSpan(const Span& s, const FillTexture& texture, const uint32_t* tint) {
     }
     __m128i src = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
     if (simd::allClear(src)) continue;
-    if (tint) src = simd::tintFour(src, wideTint);
+    if (tinted) src = simd::tintFour(src, wideTint);
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.row + x));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(s.row + x), simd::blendFour(src, d));
   }
@@ -80,7 +72,7 @@ void fillSpan(const Span& s, const FillTexture& texture, const uint32_t* tint) {
   for (; x < s.x1; ++x, u += s.du, v += s.dv) {
     uint32_t src = texture.pixels[static_cast<std::ptrdiff_t>(std::clamp(static_cast<int>(v), 0, maxV)) * texture.pitch +
                                   std::clamp(static_cast<int>(u), 0, maxU)];
-    if (tint) src = tinted(src, tint);
+    if (tinted) src = tintPixel(src, tint);
     s.row[x] = blendPixel(src, s.row[x]);
   }
 }
@@ -132,9 +124,8 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
     }
   }
   const uint32_t tr = byteOf(k.r), tg = byteOf(k.g), tb = byteOf(k.b), ta = byteOf(k.a);
-  const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+  // The first corner's colour: a solid triangle's own, a textured one's tint.
   const uint32_t solid = ta << 24 | tr << 16 | tg << 8 | tb;
-  const uint32_t tint[4] = {tr, tg, tb, ta};
 
   for (int y = y0; y < y1; ++y) {
     const float cy = y + 0.5f;
@@ -171,7 +162,7 @@ void fillTriangle(const PixelPicture& into, const PixelBox& clip, const FillText
       continue;
     }
     const Span span{row, xa, xb, u0 + udx * (xa + 0.5f) + udy * cy, w0 + vdx * (xa + 0.5f) + vdy * cy, udx, vdx};
-    fillSpan(span, texture, plainTint ? nullptr : tint);
+    fillSpan(span, texture, solid);
   }
 }
 

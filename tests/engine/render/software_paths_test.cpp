@@ -96,5 +96,23 @@ TEST(PixelBlits, CopiesBlendFillAndStayInTheClip) {
   EXPECT_EQ(pixels[4], 0xFF000000u);
 }
 
+// An image drawn in a colour (a fading flash over the screen, a tinted icon) is tinted as it is laid:
+// the same pixels as a copy tinted first and laid after, four at a time and in the row's tail.
+TEST(PixelBlits, ATintedImageLaysAsItsTintedCopy) {
+  constexpr int w = 7, h = 2;
+  const std::vector<uint32_t> image = {0xFFFF8040u, 0x80FFFFFFu, 0x00FFFFFFu, 0xFF102030u, 0x40FF0000u, 0xFF00FF00u, 0x01FFFFFFu,
+                                       0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xC0336699u, 0x00000000u, 0xFF808080u};
+  for (uint32_t tint : {0x49FFFFFFu, 0xFFFFF4DCu, 0x80FF0000u, 0x00FFFFFFu}) {
+    std::vector<uint32_t> tinted(image);
+    for (uint32_t& p : tinted) p = tintPixel(p, tint);
+    std::vector<uint32_t> laid(w * h, 0xFF204060u), expected(laid);
+    PixelImage direct{image.data(), w, w, h};
+    direct.tint = tint;
+    copyImage({laid.data(), w, w, h}, {0, 0, w, h}, direct, 0, 0);
+    copyImage({expected.data(), w, w, h}, {0, 0, w, h}, {tinted.data(), w, w, h}, 0, 0);
+    EXPECT_EQ(laid, expected) << std::hex << tint;
+  }
+}
+
 }  // namespace
 }  // namespace engine
