@@ -344,7 +344,7 @@ def alerts():
                 node("title", [rect((0, 74), (380, 30)), text("Where to?", 22, style="Bold", msg="key_hud_whereTo")]),
                 panel_text_button("btn_taret", "", (-100, 0), (180, 56)),
                 panel_text_button("btn_ddt", "World map", (100, 0), (180, 56), key="key_bigMap"),
-                panel_text_button("btn_close", "Close", (0, -72), (140, 44), key="key_close"),
+                panel_text_button("btn_close", "Close", (0, -72), (140, 44), msg="key_dialog_close"),
             ]),
         ], active=False),
         node("teamPanel", [rect((0, 0), (360, 190)), image("ui/hud/panel", kind="Sliced")], [
@@ -352,7 +352,7 @@ def alerts():
             node("disPower", [rect((0, 50), (330, 40)), text("Your companion is starving.", 17, key="key_teammeat_powertips")]),
             panel_text_button("btn_trea", "Treat", (-80, -30), (140, 50), key="key_treat"),
             panel_text_button("btn_give", "Give", (-80, -30), (140, 50), key="key_give"),
-            panel_text_button("btn_exit", "Close", (80, -30), (140, 50), key="key_close"),
+            panel_text_button("btn_exit", "Close", (80, -30), (140, 50), msg="key_dialog_close"),
         ], active=False),
         node("rewardTip", [rect((0, 0), (360, 170)), image("ui/hud/panel", kind="Sliced")], [
             node("Text", [rect((0, 30), (330, 60)), text("Enjoying the game? Take 50 gold as thanks!", 17,
@@ -361,7 +361,7 @@ def alerts():
         ], active=False),
         node("shareTip", [rect((0, 0), (360, 170)), image("ui/hud/panel", kind="Sliced")], [
             node("Text", [rect((0, 30), (330, 60)), text("Thanks for sharing!", 18, key="key_thanksShare")]),
-            panel_text_button("btn_close", "Close", (0, -44), (150, 48), key="key_close"),
+            panel_text_button("btn_close", "Close", (0, -44), (150, 48), msg="key_dialog_close"),
         ], active=False),
         node("unlockSafeRoom", [rect(stretch=True), image(color="#00000060")], [
             node("card", [rect((0, 0), (440, 220)), image("ui/hud/hint_panel", kind="Sliced")], [
@@ -369,7 +369,7 @@ def alerts():
                                                               style="Bold")]),
                 node("des", [rect((0, 10), (400, 56)), text("A safe place to rest and store your goods.", 17, INK,
                                                             key="Key_SafeRoomUnlockDes")]),
-                panel_text_button("btn_close", "Close", (0, -64), (150, 48), key="key_close"),
+                panel_text_button("btn_close", "Close", (0, -64), (150, 48), msg="key_dialog_close"),
             ]),
         ], active=False),
     ]

@@ -83,5 +83,19 @@ TEST_F(HudLabelsTest, ButtonsAndPanelsReadTheMessageTableInTheLanguageInUse) {
   }
 }
 
+// The options switch's "Off" (key_close) is not the word of a button that closes a panel.
+TEST_F(HudLabelsTest, ClosingButtonsReadClose) {
+  const char* const closing[] = {"teamPanel/btn_exit/Text", "shareTip/btn_close/Text",
+                                 "unlockSafeRoom/card/btn_close/Text", "entranceSwitch/panel/btn_close/Text"};
+  for (vorn::res_Location language : {vorn::res_Location_en, vorn::res_Location_ch}) {
+    SCOPED_TRACE(language == vorn::res_Location_en ? "English" : "Chinese");
+    speak(language);
+    openHud();
+    for (const char* path : kShownAtTimes) node(path)->setActive(true);
+    frames(1);
+    for (const char* path : closing) EXPECT_EQ(labelAt(path), language == vorn::res_Location_en ? "Close" : "关闭") << path;
+  }
+}
+
 }  // namespace
 }  // namespace hud_test
