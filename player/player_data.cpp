@@ -94,9 +94,9 @@ void PlayerData::upgradeWorkBench(ControlBench_type cp) {
   // The workbench data holds three levels (0 to 2); a bench at the top has nowhere to go.
   if (level >= kTopBenchLevel) return;
   WorkBenchLevel[cp] = level + 1;
-  // A bench is built when it leaves its starting level: 0 for every new player, -1 in files of
-  // older versions. Announcing only the -1 case would never announce a bench at all.
-  if (level <= 0) player_broadcasts::benchBuilt(cp);
+  // Level 0 is a built bench (a new player starts with all four there); only a bench that was
+  // not built yet (-1) is announced as built: its site turns into the bench and it speaks.
+  if (level == -1) player_broadcasts::benchBuilt(cp);
 }
 
 void PlayerData::init() {

@@ -10,14 +10,18 @@ greeting (cinema 300) opens his shop, camps on that map and by the cave mouth ou
 few steps from where the player comes out; he also sells grain, salt, alcohol and blueprints.
 
 The cells are chosen from the map's ground.txt: open ground away from walls, water and props,
-the fishing spot on the shore. Run from the repository root, then run scripts/make-maps.py:
+the fishing spot on the shore. The map descriptions (xmlData/mapdes.xml, shown by the map screens
+and the item card) are brought in line: each field map lists what its points give and what its
+peddler sells. Run from the repository root, then run scripts/make-maps.py:
 
     python3 scripts/make-collect-points.py && python3 scripts/make-maps.py"""
 import json
 import os
 import random
+import re
 
 SOURCES = os.path.join("assets-src", "maps")
+MAP_DESCRIPTIONS = os.path.join("assets", "Resources", "xmlData", "mapdes.xml")
 FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "Seaside_01", "Seaside_08", "Town_05"]
 PATCH_MAP = "Seaside_08"  # the five-bush patch
 # map: the cell the peddler camps on, and whether he wanders about it (by the cave mouth he keeps
@@ -208,14 +212,64 @@ def add_peddler(layer, picker, rows, cell, wanders):
     })
 
 
+def sources_of(layer):
+    """What the map's points give, in the order of the points, and its traders' stock."""
+    given, shops = [], []
+
+    def walk(objects):
+        for obj in objects:
+            props = obj.get("properties", {})
+            for item in props.get("m_collectMaterialIdx", []):
+                if item not in given:
+                    given.append(item)
+            if "m_npcMaterias" in props:
+                shops.append((props["m_name"], [offer["m_owned"]["m_MateriaIdx"] for offer in props["m_npcMaterias"]]))
+
+    walk(layer["objects"])
+    for group in layer.get("groups", []):
+        walk(group["objects"])
+    return given, shops
+
+
+def describe(text, name, layer, maps_giving):
+    """The map's description row with its items and shops as the map has them. The map screens
+    show the first nine items: those it listed before keep their places, then what fewer maps
+    give comes before what every map gives."""
+    given, shops = sources_of(layer)
+    row = re.search(r'<Item id="%s\(Clone\)"[^>]*/>' % re.escape(name), text)
+    if not row:
+        raise SystemExit("%s has no map description row" % name)
+    listed = re.search(r'foodid="([^"]*)"', row.group(0)).group(1)
+    kept = [int(i) for i in listed.split(",") if i and int(i) in given]
+    items = kept + sorted((i for i in given if i not in kept), key=lambda i: maps_giving[i])
+    fields = {"foodid": ",".join(map(str, items)), "shopName": ",".join(shop for shop, _ in shops),
+              "shopIndex": "/".join(",".join(map(str, stock)) for _, stock in shops)}
+    updated = row.group(0)
+    for attribute, value in fields.items():
+        updated = re.sub(r'%s="[^"]*"' % attribute, '%s="%s"' % (attribute, value), updated)
+    return text[:row.start()] + updated + text[row.end():]
+
+
 def main():
+    layers = {}
     for index, name in enumerate(FIELD_MAPS):
         layer, fishing = field_map(name, index)
         path = os.path.join(SOURCES, name, "collect.json")
         with open(path, "w") as f:
             json.dump(layer, f, indent=1)
             f.write("\n")
+        layers[name] = layer
         print("%s: %d objects%s" % (name, len(layer["objects"]), "" if fishing else " (no shore: no fishing spot)"))
+    maps_giving = {}
+    for layer in layers.values():
+        for item in sources_of(layer)[0]:
+            maps_giving[item] = maps_giving.get(item, 0) + 1
+    with open(MAP_DESCRIPTIONS, encoding="utf-8") as f:
+        descriptions = f.read()
+    for name, layer in layers.items():
+        descriptions = describe(descriptions, name, layer, maps_giving)
+    with open(MAP_DESCRIPTIONS, "w", encoding="utf-8") as f:
+        f.write(descriptions)
 
 
 if __name__ == "__main__":

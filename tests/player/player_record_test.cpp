@@ -150,9 +150,9 @@ TEST_F(PlayerRecord, BuildingAndUpgradingBenches) {
     int level, after;
     bool built;
   };
-  // A bench leaves its starting level when it is built: that is announced, upgrades are not.
-  // Level 2 is the last the workbench data holds; a higher level from an old file stays.
-  const Case cases[] = {{-1, 0, true}, {0, 1, true}, {1, 2, false}, {2, 2, false}, {4, 4, false}};
+  // Building a bench (from -1) is announced, upgrades are not. Level 2 is the last the workbench
+  // data holds; a higher level from an old file stays.
+  const Case cases[] = {{-1, 0, true}, {0, 1, false}, {1, 2, false}, {2, 2, false}, {4, 4, false}};
   for (const Case& c : cases) {
     clearBroadcasts();
     PlayerData::setWorkBenchLevel(ControlBench_type_sewing, c.level);

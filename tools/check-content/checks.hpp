@@ -16,6 +16,8 @@ void checkReferences(const ContentPack& pack, Report& report);
 // Every recipe ingredient and workbench material comes from somewhere in play; make times are
 // -1 or at least 1.
 void checkSources(const ContentPack& pack, Report& report);
+// Each map description lists what its map's collect points give and what its traders sell.
+void checkMapDescriptions(const ContentPack& pack, Report& report);
 // Every monster a kill task names is the name key of a monster template.
 void checkKillNames(const ContentPack& pack, Report& report);
 // The ids the game's rules name directly exist, of the kind the rules expect.

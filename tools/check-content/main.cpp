@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     check_content::checkLanguagesAgree(pack, report);
     check_content::checkReferences(pack, report);
     check_content::checkSources(pack, report);
+    check_content::checkMapDescriptions(pack, report);
     check_content::checkKillNames(pack, report);
     check_content::checkRequiredIds(pack, report);
     check_content::checkTablePictures(pack, resources);

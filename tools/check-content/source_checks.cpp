@@ -2,7 +2,8 @@
 // in play, or the recipe or the upgrade can never be paid: a collect point, a monster's remains
 // or a trader's stock on a map, a task reward, a cinema that hands something over, a good of the
 // main shop, a sign-in reward, or a recipe whose own ingredients come from somewhere, at a bench
-// level that can be reached. Make times are -1 (made at once) or at least one game minute.
+// level that can be reached. Make times are -1 (made at once) or at least one game minute. The
+// map descriptions, which tell the player where things are, list what each map really gives.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -30,8 +31,15 @@ json listValue(const json& value) {
   return json();
 }
 
+// What a map or prefab gives: the items of its collect points (and of monsters' remains), and
+// the stock of each of its traders.
+struct Given {
+  std::set<int> collected;
+  std::vector<std::vector<int>> traders;
+};
+
 // The items a collect point, a monster or a trader holds, wherever it stands in a map or prefab.
-void collectGiven(const json& value, std::set<int>& given) {
+void collectGiven(const json& value, Given& given) {
   if (value.is_array()) {
     for (const json& item : value) collectGiven(item, given);
     return;
@@ -40,10 +48,11 @@ void collectGiven(const json& value, std::set<int>& given) {
   auto take = [&](std::string_view key, const json& list) {
     const json parsed = listValue(list);
     if (!parsed.is_array()) return;
+    if (key == "m_npcMaterias") given.traders.emplace_back();
     for (const json& entry : parsed) {
-      if (key == "m_collectMaterialIdx" && entry.is_number_integer()) given.insert(entry.get<int>());
+      if (key == "m_collectMaterialIdx" && entry.is_number_integer()) given.collected.insert(entry.get<int>());
       if (key == "m_npcMaterias" && entry.is_object() && entry.contains("m_owned"))
-        given.insert(entry["m_owned"].value("m_MateriaIdx", -1));
+        given.traders.back().push_back(entry["m_owned"].value("m_MateriaIdx", -1));
     }
   };
   // Tiled writes a property as {"name": ..., "value": ...}.
@@ -55,14 +64,22 @@ void collectGiven(const json& value, std::set<int>& given) {
   }
 }
 
+Given givenBy(const fs::path& file) {
+  Given given;
+  const json doc = json::parse(engine::resources::readFile(file).value_or(""), nullptr, false);
+  if (!doc.is_discarded()) collectGiven(doc, given);
+  return given;
+}
+
 void mapsAndPrefabs(std::set<int>& given) {
   const fs::path prefabs = engine::paths::resourcesDir() / "Prefabs";
   if (!fs::exists(prefabs)) return;
   for (const auto& entry : fs::recursive_directory_iterator(prefabs)) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || (!name.ends_with(".tmj") && !name.ends_with(".prefab.json"))) continue;
-    const json doc = json::parse(engine::resources::readFile(entry.path()).value_or(""), nullptr, false);
-    if (!doc.is_discarded()) collectGiven(doc, given);
+    const Given of = givenBy(entry.path());
+    given.insert(of.collected.begin(), of.collected.end());
+    for (const std::vector<int>& stock : of.traders) given.insert(stock.begin(), stock.end());
   }
 }
 
@@ -141,6 +158,32 @@ void checkSources(const ContentPack& pack, Report& report) {
           report.error("workbench " + std::to_string(b.m_workBench) + " level " + std::to_string(level) +
                        ": nothing in play gives its material " + itemName(pack, material));
     }
+  }
+}
+
+void checkMapDescriptions(const ContentPack& pack, Report& report) {
+  const fs::path maps = engine::paths::resourcesDir() / "Prefabs" / "map";
+  for (const auto& [row, des] : pack.maps) {
+    if (!des.name.ends_with("(Clone)")) continue;
+    const std::string map = des.name.substr(0, des.name.size() - 7);
+    const fs::path file = maps / (map + ".tmj");
+    if (!fs::exists(file)) continue;
+    const Given given = givenBy(file);
+    const std::string where = "xmlData/mapdes: " + map;
+    const std::set<int> listed(des.foodId.begin(), des.foodId.end());
+    for (int id : listed)
+      if (!given.collected.contains(id)) report.error(where + " lists " + itemName(pack, id) + ", which nothing on the map gives");
+    for (int id : given.collected)
+      if (!listed.contains(id)) report.error(where + " does not list " + itemName(pack, id) + ", which the map's points give");
+    if (des.m_shopName.size() != given.traders.size() || des.m_shopIdex.size() != given.traders.size()) {
+      report.error(where + ": the map has " + std::to_string(given.traders.size()) + " traders, its description names " +
+                   std::to_string(des.m_shopName.size()));
+      continue;
+    }
+    for (size_t i = 0; i < given.traders.size(); ++i)
+      if (std::set<int>(des.m_shopIdex[i].begin(), des.m_shopIdex[i].end()) !=
+          std::set<int>(given.traders[i].begin(), given.traders[i].end()))
+        report.error(where + ": the goods of trader " + des.m_shopName[i] + " are not what the trader sells");
   }
 }
 

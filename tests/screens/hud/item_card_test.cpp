@@ -11,7 +11,8 @@ using vorn::Common::GameData;
 namespace hud_test {
 namespace {
 
-constexpr int kRoastMeat = 52;  // made at the cooking station, level 0; the Jungle Merchant sells it
+constexpr int kRoastMeat = 52;  // made at the cooking station, level 0
+constexpr int kPickaxe = 300;   // made at the mechanical station, level 0; the peddler outside sells it
 constexpr int kLeather = 6;     // not made anywhere
 const std::string kRed = "<color=#DC143C>";
 
@@ -19,19 +20,19 @@ std::string shown(engine::ui::Text* line) { return line && line->gameObject()->a
 
 class ItemCardTest : public MapScreensTest {};
 
-TEST_F(ItemCardTest, TheJungleMerchantSellsRoastMeatOnlyWhileJungle03IsUnlocked) {
+TEST_F(ItemCardTest, ThePeddlerSellsAPickaxeOnlyWhileTheFieldOutsideIsUnlocked) {
   unlockOnly({"CaveOut"});
-  itemDesView* locked = openCard(kRoastMeat, itemDesView::Form::full);
-  EXPECT_EQ(shown(locked->m_shopA.get()), "You can make it with " + kRed + "Cooking Station</color>");
+  itemDesView* locked = openCard(kPickaxe, itemDesView::Form::full);
+  EXPECT_EQ(shown(locked->m_shopA.get()), "You can make it with " + kRed + "Mechanical Station</color>");
   EXPECT_EQ(shown(locked->m_shopB.get()), "(hidden)");
   locked->keyExit();
   frames(1);
 
-  unlockOnly({"CaveOut", "Jungle_03"});
-  itemDesView* open = openCard(kRoastMeat, itemDesView::Form::full);
-  EXPECT_EQ(shown(open->m_shopA.get()), "You can get it from " + kRed + "Jungle Merchant</color> on the " + kRed +
-                                            "Coastal Forest</color>");
-  EXPECT_EQ(shown(open->m_shopB.get()), "You can make it with " + kRed + "Cooking Station</color>");
+  unlockOnly({"CaveOut", "CaveOutSide"});
+  itemDesView* open = openCard(kPickaxe, itemDesView::Form::full);
+  EXPECT_EQ(shown(open->m_shopA.get()), "You can get it from " + kRed + "Old Wen the Peddler</color> on the " + kRed +
+                                            "Survivor Camp</color>");
+  EXPECT_EQ(shown(open->m_shopB.get()), "You can make it with " + kRed + "Mechanical Station</color>");
 }
 
 struct LinesCase {

@@ -109,8 +109,8 @@ TEST_F(CheckContentTool, EachFaultIsReportedWhereItIs) {
 }
 
 // One change at a time to a shipped table: each finding is reported, and the table put back
-// passes again.
-TEST_F(CheckContentTool, RecipesAndUpgradesNeedWhatPlayGives) {
+// passes again. Recipes and upgrades need what play gives; the map descriptions tell where.
+TEST_F(CheckContentTool, RecipesUpgradesAndMapDescriptionsAgreeWithWhatPlayGives) {
   struct Edit {
     const char* file;
     const char* from;
@@ -130,6 +130,16 @@ TEST_F(CheckContentTool, RecipesAndUpgradesNeedWhatPlayGives) {
           "m_DescribKey": "cookingIsReadyDes",
           "m_materiaIdx": [
             37,)", "workbench 3 level 2: nothing in play gives its material 37 (Pistol)"},
+      {"assets/Resources/xmlData/mapdes.xml", R"(foodid="1,7,8,14,26,)", R"(foodid="1,7,8,14,28,)",
+       "xmlData/mapdes: Jungle_03 lists 28 (Salt), which nothing on the map gives"},
+      {"assets/Resources/xmlData/mapdes.xml", R"(foodid="1,7,8,14,26,)", R"(foodid="1,7,8,14,)",
+       "xmlData/mapdes: Jungle_03 does not list 26 (Mushroom), which the map's points give"},
+      {"assets/Resources/xmlData/mapdes.xml", R"(shopName="key_collect_traderName" shopIndex="10,300,66,27,28,22,151,152,153")",
+       R"(shopName="key_collect_traderName" shopIndex="10,300,66,27,28,22,151,152,45")",
+       "xmlData/mapdes: CaveOutSide: the goods of trader key_collect_traderName are not what the trader sells"},
+      {"assets/Resources/xmlData/mapdes.xml", R"(monsterfoodId="" shopName="" shopIndex="")",
+       R"(monsterfoodId="" shopName="key_junglemerchants" shopIndex="52")",
+       "xmlData/mapdes: Tutorial: the map has 0 traders, its description names 1"},
   };
   std::string clean;
   ASSERT_EQ(run(clean), 0) << clean;
