@@ -57,6 +57,13 @@ def at(x, y, w, h):
             "sizeDelta": [w, h], "anchoredPosition": [x, -y]}
 
 
+def centred(x, y, w, h):
+    """A rectangle w x h whose centre lies x right of and y below the parent's top-left corner:
+    it turns about its centre, in place."""
+    return {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0.5],
+            "sizeDelta": [w, h], "anchoredPosition": [x, -y]}
+
+
 def stretch():
     return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
             "anchoredPosition": [0, 0]}
@@ -203,7 +210,7 @@ def cinema_cell():
     insert after and delete."""
     return node("cinemaCell", [at(0, 0, LIST_W - 16, 86), image("ui/hud/panel", kind="Sliced")], [
         label("id", "", 10, 4, 56, 24, 20, CREAM, bold=True),
-        label("owner", "", 50, 4, LIST_W - 62, 24, 9, MARK, "MiddleRight"),
+        label("owner", "", 46, 4, LIST_W - 70, 24, 9, MARK, "MiddleRight"),
         label("first", "", 10, 28, LIST_W - 36, 20, 11, DIM),
         button("Button", "Open", 6, 52, 54, 28, size=12),
         button("Button2", "+ After", 64, 52, 62, 28, size=12),
@@ -394,7 +401,7 @@ def task_cell():
     the fold arrow; edit, add a child and delete. The cell itself folds its children."""
     return node("taskCell", [at(0, 0, TREE_W - 20, 90), image("ui/hud/panel", kind="Sliced"), {"type": "Button"},
                              {"type": "LayoutElement", "preferredHeight": 90, "preferredWidth": TREE_W - 20}], [
-        node("TextFlag", [at(8, 10, 24, 24), text_comp("◀", 16, MARK, "MiddleCenter")]),
+        node("TextFlag", [centred(20, 22, 24, 24), text_comp("◀", 16, MARK, "MiddleCenter")]),
         label("id", "", 36, 8, 60, 28, 20, CREAM, bold=True),
         label("Text", "", 96, 8, TREE_W - 130, 28, 15),
         label("owner", "", 36, 36, TREE_W - 70, 18, 11, MARK),

@@ -44,6 +44,6 @@ inline constexpr AuthoringText kTableNotWhole{"The table did not load whole; it 
 
 // The task editor.
 inline constexpr AuthoringText kRewardNum{"Enter a count for every reward.", "rewardnum is null"};
-inline constexpr AuthoringText kUnequal{"needs as many entries as", "数量不一致"};
+inline constexpr AuthoringText kUnequal{"These lists differ in length:", "数量不一致"};
 
 }  // namespace authoring_text

@@ -35,22 +35,26 @@ const TalkMsg* talkAt(const std::shared_ptr<CinemaData>& cinema, size_t f, size_
 TalkCopy copyOf(const std::shared_ptr<CinemaData>& english, const std::shared_ptr<CinemaData>& chinese, size_t f,
                 size_t t) {
   const TalkMsg& talk = english->m_frames[f].m_talks[t];
+  // The Chinese twin of the talk shares all but the words; its words are shared when it has
+  // them line for line.
+  const TalkMsg* zh = talkAt(chinese, f, t);
+  auto both = [&](std::vector<int> TalkMsg::*member) {
+    std::vector<SharedList<int>::Source> sources{tableList(english, f, t, member)};
+    if (zh) sources.push_back(tableList(chinese, f, t, member));
+    return SharedList<int>(talk.*member, std::move(sources));
+  };
   TalkCopy copy;
   copy.m_id = talk.m_id;
   copy.m_name = talk.m_name;
   copy.m_icon = talk.m_icon;
   copy.m_compeletTaskIdx = talk.m_compeletTaskIdx;
   copy.receiveTaskIdx = talk.receiveTaskIdx;
-  copy.m_content = SharedList<std::string>(talk.m_content, tableList(english, f, t, &TalkMsg::m_content));
-  copy.m_toFrameIdx = SharedList<int>(talk.m_toFrameIdx, tableList(english, f, t, &TalkMsg::m_toFrameIdx));
-  copy.m_requestGoodReputation =
-      SharedList<int>(talk.m_requestGoodReputation, tableList(english, f, t, &TalkMsg::m_requestGoodReputation));
-  copy.m_requestBadReputation =
-      SharedList<int>(talk.m_requestBadReputation, tableList(english, f, t, &TalkMsg::m_requestBadReputation));
-  // The Chinese words of the same talk, when the Chinese table has it line for line.
-  const TalkMsg* zh = talkAt(chinese, f, t);
+  copy.m_content = SharedList<std::string>(talk.m_content, {tableList(english, f, t, &TalkMsg::m_content)});
+  copy.m_toFrameIdx = both(&TalkMsg::m_toFrameIdx);
+  copy.m_requestGoodReputation = both(&TalkMsg::m_requestGoodReputation);
+  copy.m_requestBadReputation = both(&TalkMsg::m_requestBadReputation);
   if (zh && zh->m_content.size() == talk.m_content.size()) {
-    copy.m_contentZh = SharedList<std::string>(zh->m_content, tableList(chinese, f, t, &TalkMsg::m_content));
+    copy.m_contentZh = SharedList<std::string>(zh->m_content, {tableList(chinese, f, t, &TalkMsg::m_content)});
   } else {
     copy.m_contentZh = SharedList<std::string>(std::vector<std::string>(talk.m_content.size()));
   }
@@ -76,6 +80,16 @@ TalkMsg recordOf(const TalkCopy& copy, bool chinese) {
 }
 
 }  // namespace
+
+void TalkCopy::setWords(size_t j, const std::string& english) {
+  m_content.setEntry(j, english);
+  if (j < m_contentZh.size() && m_contentZh[j].empty()) m_contentZh.setShared(j, english);
+}
+
+void TalkCopy::setChineseWords(size_t j, const std::string& chinese) {
+  m_contentZh.setEntry(j, chinese);
+  if (chinese.empty() && j < m_content.size()) m_contentZh.setShared(j, m_content[j]);
+}
 
 void TalkCopy::setLines(std::vector<std::string> english, std::vector<std::string> chinese) {
   chinese.resize(english.size());

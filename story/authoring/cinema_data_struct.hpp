@@ -1,9 +1,10 @@
 #pragma once
 // The cinema editor's working copy of one cinema, in both languages: new frame and talk records
 // whose talks share their four lists (content entries, targets, good and bad requirements) with
-// the table's talk, and their Chinese words with the Chinese table's. The copy reaches the
-// tables when it is written back. Frames are numbered by their place; when one comes or goes,
-// the targets of every talk and the start frame follow the frames they named.
+// the table's talk, the three lists that are not words with the Chinese table's talk too, and
+// their Chinese words with the Chinese table's. The copy reaches the tables when it is written
+// back. Frames are numbered by their place; when one comes or goes, the targets of every talk and
+// the start frame follow the frames they named.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct TalkCopy {
   // The Chinese words of each content entry; an empty one takes the English.
   SharedList<std::string> m_contentZh;
 
+  // The words of entry j, in the copy and the tables that share the content; the Chinese table
+  // holds the English words for a line without Chinese words of its own.
+  void setWords(size_t j, const std::string& english);
+  void setChineseWords(size_t j, const std::string& chinese);
   // The content replaced by these entries, both languages (Chinese "" for each new one).
   void setLines(std::vector<std::string> english, std::vector<std::string> chinese);
 };

@@ -282,7 +282,8 @@ void CinemaDetailPanel::keyRemoveFrame(int frame) {
 void CinemaDetailPanel::keyAddMsg() {
   FrameCopy* frame = currentFrame();
   if (!frame || !save()) return;
-  ++view().m_curMsgidx;
+  // A frame whose talks were all taken away (the frame-setting panel allows it) gets its first.
+  view().m_curMsgidx = frame->m_talks.empty() ? 0 : view().m_curMsgidx + 1;
   frame->addMsg(view().m_curMsgidx);
   initCinemaView(false, false);
 }
@@ -455,6 +456,9 @@ void CinemaDetailPanel::initCinemaView(bool cinema, bool frame) {
   if (frame) {
     if (m_framePage) m_framePage->setText(page(v.m_curFrameidx, v.m_tempCinema.m_frames.size()));
     for (auto* field : {&m_rep, &m_badrep, &m_itemidx, &m_itemNum}) setText(*field, "");
+    // The dropdown shows the new frame's own event (none), not the previous frame's, which the
+    // next save would otherwise copy into the new frame.
+    if (m_eventDrop) m_eventDrop->setValueWithoutNotify(0);
   }
   if (cinema) {
     setText(v.ju_id, std::to_string(v.m_curIdx));

@@ -55,6 +55,9 @@ void EditCinemaView::start() {
                                             authoring_files::cinemaTable(vorn::res_Location_ch));
   if (!m_tables->load()) refuse(authoring_text::kTableNotWhole);
   collectSpeakers();
+  // The start frame is typed in the cinema's own row, above both panels: stored at once like the
+  // others, it is not lost when the frame-setting panel, which has no save, is the one shown.
+  bindCinemaField(ju_frame.get(), &CinemaDataStruct::m_startFrame);
   bindCinemaField(ju_num.get(), &CinemaDataStruct::m_talkPeopleNum);
   bindCinemaField(ju_CompletetaskId.get(), &CinemaDataStruct::m_compeletTarkIdx);
   bindCinemaField(ju_receiveTaskId.get(), &CinemaDataStruct::m_receiveTaskIdx);
@@ -159,7 +162,7 @@ void EditCinemaView::keyAddCinema(int row) {
 
 void EditCinemaView::keyDeleteCinema(int row) {
   // The copy belongs to a cinema that may be gone or renumbered in a moment.
-  if (m_curIdx != -1) closeUnsaved();
+  if (m_curIdx != -1) dropCopy();
   CinemaTables::Moves moved;
   if (!m_tables->remove(row, moved)) return;
   reportMoves(moved);
@@ -174,7 +177,7 @@ void EditCinemaView::reportMoves(const CinemaTables::Moves& moved) {
   report(authoring_text::kIdsMoved, list);
 }
 
-void EditCinemaView::closeUnsaved() {
+void EditCinemaView::dropCopy() {
   if (m_cinemaView) m_cinemaView->setActive(false);
   m_curIdx = -1;
   currIndex = -1;
@@ -191,10 +194,11 @@ void EditCinemaView::Close() {
   const bool detailShown = m_cinemaView && m_cinemaView->activeInHierarchy() && m_detailTab &&
                            m_detailTab->activeInHierarchy();
   if (isSave && currIndex != -1 && detailShown && m_detail && m_detail->edited() && !m_detail->save()) return;
-  if (m_cinemaView) m_cinemaView->setActive(false);
   authoring_ui::destroyChildren(m_CinemaContent ? m_CinemaContent->gameObject() : nullptr);
   if (isSave && currIndex != -1) m_tables->writeBack(m_tempCinema);
-  m_curIdx = -1;
+  // The copy is done with: a second close, after the ids moved, would write it over whichever
+  // cinema holds its id then.
+  dropCopy();
   invoke("updateList", kListDelay);
 }
 

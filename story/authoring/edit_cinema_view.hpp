@@ -86,6 +86,7 @@ class EditCinemaView : public vorn::UI::BaseUI {
  private:
   void collectSpeakers();
   void bindCinemaField(engine::ui::InputField* field, int CinemaDataStruct::*member);
-  void closeUnsaved();
+  // Hides the detail node and forgets the copy, written back or not: no cinema is open.
+  void dropCopy();
   void reportMoves(const CinemaTables::Moves& moved);
 };

@@ -216,11 +216,11 @@ float FrameSettingPanel::fillLines(GameObject* talkRow, int f, int t) {
     const auto& goods = talk.m_requestGoodReputation.get();
     const auto& bads = talk.m_requestBadReputation.get();
     onText(line, "", talk.m_content[j], [this, f, t, j](const std::string& words) {
-      if (TalkCopy* tk = talkAt(f, t)) tk->m_content.setEntry(j, words);
+      if (TalkCopy* tk = talkAt(f, t)) tk->setWords(j, words);
     });
     onText(line, "zh/InputField", j < talk.m_contentZh.size() ? talk.m_contentZh[j] : "",
            [this, f, t, j](const std::string& words) {
-             if (TalkCopy* tk = talkAt(f, t)) tk->m_contentZh.setEntry(j, words);
+             if (TalkCopy* tk = talkAt(f, t)) tk->setChineseWords(j, words);
            });
     onNumber(line, "InputField", j < targets.size() ? targets[j] : 0, true, [this, f, t, j](int target) {
       TalkCopy* tk = talkAt(f, t);

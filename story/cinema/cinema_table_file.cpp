@@ -168,6 +168,10 @@ void CinemaTableFile::readLayout(const std::string& text) {
     for (const XmlNode& f : n.children) {
       if (f.kind == XmlNode::Kind::Comment) inner.push_back({frame, InnerComment::kFrameLevel, f.value});
       if (!f.isElement("CinemaFrames")) continue;
+      // The game reads no notes, but the editor that wrote them must: else its next export
+      // writes every note away.
+      if (const std::string* note = f.attribute("description"); note && frame < (*cinema)->m_frames.size())
+        (*cinema)->m_frames[frame].m_des = *note;
       size_t talk = 0;
       for (const XmlNode& t : f.children) {
         if (t.kind == XmlNode::Kind::Comment) inner.push_back({frame, talk, t.value});

@@ -1,6 +1,7 @@
 #pragma once
 // The cinema table of one language as the authoring screens edit it: read from its file by the
-// game's own reader, written back in the format that reader takes. A write goes to a file
+// game's own reader (and, for the authors, the frames' notes, which the game passes over),
+// written back in the format that reader takes. A write goes to a file
 // beside the table and replaces it in one rename, so the table is never half written; and a
 // table that did not load whole is never written, so a fault in the file cannot turn into lost
 // cinemas.

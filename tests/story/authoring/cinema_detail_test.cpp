@@ -151,4 +151,37 @@ TEST_F(CinemaDetail, FramesTalksAndRowsComeAndGo) {
   EXPECT_EQ(engine::Scene::current().findPath(kRows + "1"), nullptr);
 }
 
+TEST_F(CinemaDetail, AFrameAddedAfterOneWithAnEventHasNone) {
+  openCinema();
+  ASSERT_TRUE(run("pick " + kDetail + "m_eventDrop 1"));
+  ASSERT_TRUE(run("tap " + kDetail + "btnAddFrame"));
+  EXPECT_EQ(view->m_tempCinema.m_frames[0].m_eventId, 0);
+  EXPECT_EQ(shown(kDetail + "m_framePage"), "2/4");
+  EXPECT_EQ(shown(kDetail + "m_eventDrop/Label"), "None 无");
+  for (auto [field, value] : {std::pair{"m_rep", "0"}, {"m_badrep", "0"}, {"m_itemidx", "-1"}, {"m_itemNum", "0"},
+                              {"m_name", "sailor"}, {"m_icon", "ui/head/sailor"}})
+    type(kDetail + field, value);
+  rows({{"new", "1", "", ""}});
+  ASSERT_TRUE(run("tap " + kDetail + "btnBeforeFrame"));
+  EXPECT_EQ(shown(kDetail + "m_framePage"), "1/4");
+  EXPECT_EQ(view->m_tempCinema.m_frames[1].m_eventId, -1);
+}
+
+TEST_F(CinemaDetail, AFrameLeftWithoutTalksGetsOneAgain) {
+  openCinema();
+  ASSERT_TRUE(run("tap EditCinemaView/m_cinemaView/tabFrames\n"
+                  "tap EditCinemaView/m_cinemaView/FrameTab/Talks/m_taskPancel/0/del\n"
+                  "tap EditCinemaView/m_cinemaView/tabDetail"));
+  EXPECT_EQ(shown(kDetail + "m_msgPage"), "0/0");
+  ASSERT_TRUE(run("tap " + kDetail + "btnAddMsg"));
+  EXPECT_EQ(shown(kDetail + "m_msgPage"), "1/1");
+  type(kDetail + "m_name", "sailor");
+  type(kDetail + "m_icon", "ui/head/sailor");
+  rows({{"Back again.", "0", "", ""}});
+  ASSERT_TRUE(run("tap " + kDetail + "btnNextFrame"));
+  EXPECT_EQ(shown(kDetail + "m_framePage"), "2/3");
+  ASSERT_EQ(view->m_tempCinema.m_frames[0].m_talks.size(), 1u);
+  EXPECT_EQ(talk().m_content.get(), std::vector<std::string>{"Back again."});
+}
+
 }  // namespace

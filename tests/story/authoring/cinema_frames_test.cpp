@@ -7,6 +7,7 @@
 #include "engine/ui/dropdown.hpp"
 #include "story/authoring/edit_cinema_view.hpp"
 #include "story/authoring/frame_setting_panel.hpp"
+#include "story/cinema/cinema_table_file.hpp"
 #include "tests/story/authoring/authoring_pack.hpp"
 
 namespace {
@@ -151,6 +152,9 @@ TEST_F(CinemaFrames, WordsReachTheTablesAtOnceAndEverythingElseWithTheSave) {
   EXPECT_EQ(dropdown->options().back(), "ferryman");
   // An empty Chinese line takes the English words.
   type(kTalks + "1/Panel/Panel/1/zh/InputField", "");
+  // The start frame, typed above the panels, and a frame's note go with the save too.
+  type("EditCinemaView/m_cinemaView/ju_frame", "2");
+  type(kFrames + "1/des/InputField", "the left way");
   ASSERT_TRUE(run("tap EditCinemaView/Top/btnSave\ntap EditCinemaView/Top/btnClose"));
   const auto en = view->m_tables->english(7);
   const auto zh = view->m_tables->chinese(7);
@@ -158,6 +162,30 @@ TEST_F(CinemaFrames, WordsReachTheTablesAtOnceAndEverythingElseWithTheSave) {
   EXPECT_EQ(zh->m_frames[0].m_eventId, 0);
   EXPECT_EQ(zh->m_frames[0].m_talks[0].m_name, "zhujue");
   EXPECT_EQ(zh->m_frames[0].m_talks[1].m_content, (std::vector<std::string>{"zhA", "B", "zhC"}));
+  EXPECT_EQ(en->m_startFrame, 2);
+  EXPECT_EQ(zh->m_startFrame, 2);
+  // The note is still there for the editor's next session, which reads the exported file.
+  ASSERT_TRUE(view->m_tables->save());
+  for (const char* file : {"cinema_en.xml", "cinema.xml"}) {
+    CinemaTableFile again(xml(file));
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ((*again.table().find(7))->m_frames[1].m_des, "the left way") << file;
+  }
+}
+
+TEST_F(CinemaFrames, EverythingButTheWordsReachesBothTablesAtOnce) {
+  const auto en = view->m_tables->english(7);
+  const auto zh = view->m_tables->chinese(7);
+  type(kTalks + "1/Panel/Panel/2/InputField", "1");
+  EXPECT_EQ(en->m_frames[0].m_talks[1].m_toFrameIdx, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(zh->m_frames[0].m_talks[1].m_toFrameIdx, (std::vector<int>{1, 2, 1}));
+  // A line whose Chinese words are taken away speaks the English ones in the Chinese table too.
+  type(kTalks + "1/Panel/Panel/0/zh/InputField", "");
+  EXPECT_EQ(zh->m_frames[0].m_talks[1].m_content[0], "A");
+  type(kTalks + "1/Panel/Panel/0", "Left");
+  EXPECT_EQ(en->m_frames[0].m_talks[1].m_content[0], "Left");
+  EXPECT_EQ(zh->m_frames[0].m_talks[1].m_content[0], "Left");
+  EXPECT_EQ(zh->m_frames[0].m_talks[1].m_content[1], "zhB");
 }
 
 }  // namespace

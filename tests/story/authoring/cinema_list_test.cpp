@@ -26,7 +26,19 @@ struct ListCase {
 void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
 
 class CinemaList : public AuthoringPack, public ::testing::WithParamInterface<ListCase> {};
-using CinemaEditorList = AuthoringPack;
+
+class CinemaEditorList : public AuthoringPack {
+ protected:
+  // Cinemas 0, 1 and 2; the one of the row open, its people count typed as 7 and the save pressed.
+  EditCinemaView* openAndSave(int row) {
+    writeCinemas({0, 1, 2});
+    auto* view = open("EditCinemaView")->getComponent<EditCinemaView>();
+    EXPECT_TRUE(run("tap " + kRows + std::to_string(row) + "/Button"));
+    type("EditCinemaView/m_cinemaView/ju_num", "7");
+    EXPECT_TRUE(run("tap EditCinemaView/Top/btnSave"));
+    return view;
+  }
+};
 
 std::vector<int> listed() {
   std::vector<int> out;
@@ -85,11 +97,7 @@ TEST_F(CinemaEditorList, AnInsertOpensTheNewCinemaWithOneEmptyLineAndNoTasks) {
 }
 
 TEST_F(CinemaEditorList, ADeleteWhileACinemaIsOpenClosesItsCopyUnsaved) {
-  writeCinemas({0, 1, 2});
-  auto* view = open("EditCinemaView")->getComponent<EditCinemaView>();
-  ASSERT_TRUE(run("tap " + kRows + "2/Button"));
-  type("EditCinemaView/m_cinemaView/ju_num", "7");
-  ASSERT_TRUE(run("tap EditCinemaView/Top/btnSave"));
+  auto* view = openAndSave(2);
   ASSERT_TRUE(run("tap " + kRows + "0/Button3"));
   EXPECT_FALSE(view->m_cinemaView->activeSelf());
   EXPECT_EQ(view->m_curIdx, -1);
@@ -97,6 +105,21 @@ TEST_F(CinemaEditorList, ADeleteWhileACinemaIsOpenClosesItsCopyUnsaved) {
   ASSERT_TRUE(run("tap EditCinemaView/Top/btnClose"));
   frames(40);
   for (int id : {0, 1}) EXPECT_EQ(view->m_tables->english(id)->m_talkPeopleNum, 2) << id;
+}
+
+TEST_F(CinemaEditorList, ACloseForgetsTheCopySoALaterCloseWritesNothing) {
+  auto* view = openAndSave(1);
+  ASSERT_TRUE(run("tap EditCinemaView/Top/btnClose"));
+  frames(40);
+  EXPECT_EQ(view->m_tables->english(1)->m_talkPeopleNum, 7);
+  // Row 0 goes, and the cinema of id 2 takes id 1: the close button, pressed again, leaves it.
+  ASSERT_TRUE(run("tap " + kRows + "0/Button3"));
+  frames(40);
+  ASSERT_TRUE(run("tap EditCinemaView/Top/btnClose"));
+  frames(40);
+  const auto moved = view->m_tables->english(1);
+  EXPECT_EQ(moved->m_frames[0].m_talks[0].m_content[0], "2.0");
+  EXPECT_EQ(moved->m_talkPeopleNum, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/scene.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/common/game_data.hpp"
 #include "framework/common/task_table.hpp"
 #include "framework/core/global.hpp"
@@ -102,13 +103,26 @@ TEST_F(TaskEditor, FoldingHidesAndShowsTheChildren) {
   task(3);
   openEditor();
   engine::GameObject* flag = engine::Scene::current().findPath(kTree + "1/TextFlag");
+  // The arrow turns in place, in its cell's corner, however it points.
+  auto arrowInItsCell = [&] {
+    frames();
+    const engine::Vec2 centre = flag->getComponent<engine::ui::RectTransform>()->worldCenter();
+    const auto* cell = engine::Scene::current().findPath(kTree + "1")->getComponent<engine::ui::RectTransform>();
+    engine::Vec2 corners[4];
+    cell->worldCorners(corners);
+    return centre.x > corners[0].x && centre.x < corners[0].x + 60 && centre.y < corners[1].y &&
+           centre.y > corners[1].y - 60;
+  };
+  EXPECT_TRUE(arrowInItsCell());
   ASSERT_TRUE(run("tap " + kTree + "1"));
   EXPECT_FALSE(engine::Scene::current().findPath(kTree + "2")->activeSelf());
   EXPECT_FALSE(engine::Scene::current().findPath(kTree + "3")->activeSelf());
   EXPECT_FLOAT_EQ(flag->transform().localRotation(), -90);
+  EXPECT_TRUE(arrowInItsCell());
   ASSERT_TRUE(run("tap " + kTree + "1"));
   EXPECT_TRUE(engine::Scene::current().findPath(kTree + "3")->activeSelf());
   EXPECT_FLOAT_EQ(flag->transform().localRotation(), 90);
+  EXPECT_TRUE(arrowInItsCell());
 }
 
 TEST_F(TaskEditor, DeletingAParentTakesItsChildrenAlongEvenOverACycle) {
