@@ -186,11 +186,13 @@ def clock_area():
             node("time", [rect((48, 11), (140, 26), CENTRE), text("5:50 AM", 22, style="Bold")]),
             node("day", [rect((48, -14), (140, 20), CENTRE), text("DAY : 1", 15, "#F0C060")]),
         ]),
-        node("goldBg", [rect((-10, -80), (140, 36), TOP_RIGHT, (1, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)], [
+        # Gold beside the clock and the option row under it, so that the band below them, where
+        # the area banners come to rest (two stacked when two areas come together), covers nothing.
+        node("goldBg", [rect((-250, -10), (140, 36), TOP_RIGHT, (1, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)], [
             node("coin", [rect((22, 0), (26, 26), LEFT), image("ui/hud/icon_coin", raycast=False)]),
             node("gold", [rect((14, 0), (90, 26), CENTRE), text("0", 19, "#F8D878", "MiddleRight", style="Bold")]),
         ]),
-        node("optionBg", [rect((-10, -122), (300, 64), TOP_RIGHT, (1, 1))], [
+        node("optionBg", [rect((-10, -80), (300, 64), TOP_RIGHT, (1, 1))], [
             icon_button("btn_shop", "ui/hud/icon_shop", (-262, 0), (1, 0.5), 56, label="Shop", msg="key_shop_title",
                         children=[node("warning", [rect((20, 20), (18, 18)), image("ui/hud/reddot", raycast=False)])]),
             icon_button("btn_minmap", "ui/hud/icon_minmap", (-190, 0), (1, 0.5), 56, label="Map", key="key_minMap"),
@@ -222,7 +224,7 @@ def sticks():
 
 def action_buttons():
     return [
-        node("btn_walk", [rect((-132, 258), (64, 64), BOTTOM_RIGHT), image("ui/hud/toggle_walk"), {"type": "CustomButtonTwo"}],
+        node("btn_walk", [rect((-132, 254), (64, 64), BOTTOM_RIGHT), image("ui/hud/toggle_walk"), {"type": "CustomButtonTwo"}],
              [node("label", [rect((0, -41), (100, 20)), text("Walk / Run", 13, msg="key_hud_walkRun")])]),
         node("btn_handBg", [rect((-262, 176), (96, 96), BOTTOM_RIGHT), image("ui/hud/button_glow"), button()], active=False),
         node("btn_hand", [rect((-262, 176), (72, 72), BOTTOM_RIGHT), image("ui/common/battle/battle_bg_5"), button()],
