@@ -2,13 +2,11 @@
 // they cover none of its controls and their labels.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "combat/player/player_logic.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "screens/hud/bubble_place.hpp"
 #include "tests/screens/hud/hud_fixture.hpp"
 #include "world/control/game_control.hpp"
@@ -20,17 +18,6 @@ namespace {
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-engine::Rect rectOf(engine::GameObject* node) {
-  engine::Vec2 c[4];
-  node->getComponent<engine::ui::RectTransform>()->worldCorners(c);
-  engine::Vec2 lo = c[0], hi = c[0];
-  for (const engine::Vec2& p : c) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 class AreaBannerTest : public HudFixture {};
@@ -56,7 +43,7 @@ TEST_F(AreaBannerTest, RestingBannersCoverNoControlOfTheHud) {
     engine::GameObject* banner = canvas->child(i);
     if (banner->name().find("findAreaTip") == std::string::npos) continue;
     ++banners;
-    const engine::Rect b = rectOf(banner);
+    const engine::Rect b = bubble_place::screenRectOf(banner);
     for (const engine::Rect& r : controls)
       EXPECT_FALSE(overlaps(b, r)) << "banner " << banners << " at " << b.x << "," << b.y << " covers " << r.x << ","
                                    << r.y << " " << r.w << "x" << r.h;

@@ -42,6 +42,13 @@ class HudLabelsTest : public HudFixture {
     for (const char* table : {"xmlData/msg", "xmlData/msg2", "xmlData/msgTask"})
       vorn::Common::GameLoader::ParserMsg(GameData::m_msg, table, language);
   }
+  // The HUD opened in `language`, with what it shows only at times shown.
+  void openHudSpeaking(vorn::res_Location language) {
+    speak(language);
+    openHud();
+    for (const char* path : kShownAtTimes) node(path)->setActive(true);
+    frames(1);
+  }
   std::string labelAt(const std::string& path) {
     engine::GameObject* n = node(path);
     auto* text = n ? n->getComponent<engine::ui::Text>() : nullptr;
@@ -62,10 +69,7 @@ TEST_F(HudLabelsTest, ButtonsAndPanelsReadTheMessageTableInTheLanguageInUse) {
   };
   for (vorn::res_Location language : {vorn::res_Location_en, vorn::res_Location_ch}) {
     SCOPED_TRACE(language == vorn::res_Location_en ? "English" : "Chinese");
-    speak(language);
-    openHud();
-    for (const char* path : kShownAtTimes) node(path)->setActive(true);
-    frames(1);
+    openHudSpeaking(language);
     for (const Label& l : labels) {
       const std::string* expected = GameData::m_msg.find(l.key);
       ASSERT_TRUE(expected) << l.key;
@@ -89,10 +93,7 @@ TEST_F(HudLabelsTest, ClosingButtonsReadClose) {
                                  "unlockSafeRoom/card/btn_close/Text", "entranceSwitch/panel/btn_close/Text"};
   for (vorn::res_Location language : {vorn::res_Location_en, vorn::res_Location_ch}) {
     SCOPED_TRACE(language == vorn::res_Location_en ? "English" : "Chinese");
-    speak(language);
-    openHud();
-    for (const char* path : kShownAtTimes) node(path)->setActive(true);
-    frames(1);
+    openHudSpeaking(language);
     for (const char* path : closing) EXPECT_EQ(labelAt(path), language == vorn::res_Location_en ? "Close" : "关闭") << path;
   }
 }
