@@ -52,6 +52,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, seed)) return error = "--seed takes a whole number", std::nullopt;
       o.seed = seed;
+    } else if (a == "--log-frame-rate") {
+      o.logFrameRate = true;
     } else if (a == "--author") {
       if (!value(o.author)) return std::nullopt;
       if (o.author != "cinema" && o.author != "tasks") return error = "--author takes cinema or tasks", std::nullopt;
@@ -71,12 +73,14 @@ std::string usage() {
   return "usage: game [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--assets DIR]\n"
          "            [--script FILE] [--screenshot OUT.png] [--time-server URL] [--clock-shift SECONDS]\n"
          "            [--seed N] [--author cinema|tasks] [--task-source FILE]\n"
+         "            [--log-frame-rate]\n"
          "  --headless      no window and no sound device; frames run with a fixed dt\n"
          "  --frames N      headless: run N frames (after the script, if any)\n"
          "  --dt SECONDS    headless: length of one frame (default 1/60)\n"
          "  --data-dir DIR  where saves, preferences and analytics go (default ~/.local/share/harrowdeep)\n"
          "  --assets DIR    the content pack (default: the assets folder of the source tree)\n"
-         "  --script FILE   headless: run the steps of FILE, one a line; exits non-zero on a failed step\n"
+         "  --script FILE   run the steps of FILE, one a line; headless, exits non-zero on a failed step;\n"
+         "                  in a window, the steps play out on screen and then play goes on\n"
          "  --screenshot F  headless: write the last frame to F as PNG\n"
          "  --time-server U scheme and host of the server-date endpoint (e.g. http://time.example:8080);\n"
          "                  without one no date is asked for and the daily sign-in waits\n"
@@ -86,7 +90,8 @@ std::string usage() {
          "  --author WHAT   open the cinema editor (cinema) or the task editor (tasks) instead of the game;\n"
          "                  their exports go into the content pack (--assets)\n"
          "  --task-source F the task editor also writes the task table's readable source to F\n"
-         "                  (default: assets-src/tasks.json beside the content pack)\n";
+         "                  (default: assets-src/tasks.json beside the content pack)\n"
+         "  --log-frame-rate  every 10 s, write the frames drawn a second to the log\n";
 }
 
 }  // namespace game_app

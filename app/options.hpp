@@ -18,6 +18,7 @@ struct Options {
   std::string timeServer;
   double clockShift = 0;  // seconds the calendar clock is moved on (a later run comes back "later")
   std::optional<uint64_t> seed;  // where the game's random draws start (else somewhere new each run)
+  bool logFrameRate = false;
   std::string author;      // "cinema" or "tasks": an authoring screen in the Edit running mode, no play
   std::string taskSource;  // where the task editor's export writes the task table's readable source
   bool help = false;

@@ -1,5 +1,6 @@
 #include "app/runner.hpp"
 
+#include "app/frame_rate_log.hpp"
 #include "app/game_boot.hpp"
 
 #include <memory>
@@ -40,16 +41,22 @@ bool setUpEngine(engine::Application& app, bool headless) {
   return true;
 }
 
-int runHeadless(engine::Application& app, const Options& options) {
-  bool ok = true;
-  if (!options.script.empty()) {
-    auto text = engine::resources::readFile(options.script);
-    if (!text) {
-      engine::log::error("cannot read script ", options.script);
-      return 2;
-    }
-    ok = engine::script::run(app, *text, options.script, options.dt);
+// The script's steps, if one is given: 0 when they all passed, 1 when one failed, 2 when the
+// script cannot be read.
+int runScript(engine::Application& app, const Options& options) {
+  if (options.script.empty()) return 0;
+  auto text = engine::resources::readFile(options.script);
+  if (!text) {
+    engine::log::error("cannot read script ", options.script);
+    return 2;
   }
+  return engine::script::run(app, *text, options.script, options.dt) ? 0 : 1;
+}
+
+int runHeadless(engine::Application& app, const Options& options) {
+  const int scripted = runScript(app, options);
+  if (scripted == 2) return 2;
+  bool ok = scripted == 0;
   int frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 600 : 0);
   for (int i = 0; i < frames && !app.quitting(); ++i) app.step(options.dt);
   if (!options.screenshot.empty() && !engine::drawing::captureScreenshot(options.screenshot)) ok = false;
@@ -95,6 +102,8 @@ int runGame(const Options& options) {
     }
     return runHeadless(app, options);
   }
+  if (options.logFrameRate) app.addService<FrameRateLog>();
+  if (runScript(app, options) == 2) return 2;
   app.run();
   return 0;
 }

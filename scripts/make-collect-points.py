@@ -7,7 +7,9 @@ the water that needs a rod and bait, herbs and a bird's nest; flotsam on the bea
 a locker of junk in the town and at the pier, so that every recipe and workbench upgrade can be
 paid. One map also has a patch of five berry bushes of which two show at a time. A peddler, whose
 greeting (cinema 300) opens his shop, camps on that map and by the cave mouth outside the home, a
-few steps from where the player comes out; he also sells grain, salt, alcohol and blueprints.
+few steps from where the player comes out; he also sells grain, salt, alcohol and blueprints. The
+jungle merchant (greeting cinema 301) keeps to the coastal forest by the path from the western
+entries: cooked food, bandages, arrows and bait for the hunters of its wolves.
 
 The cells are chosen from the map's ground.txt: open ground away from walls, water and props,
 the fishing spot on the shore. The map descriptions (xmlData/mapdes.xml, shown by the map screens
@@ -24,9 +26,10 @@ SOURCES = os.path.join("assets-src", "maps")
 MAP_DESCRIPTIONS = os.path.join("assets", "Resources", "xmlData", "mapdes.xml")
 FIELD_MAPS = ["CaveOutSide", "Jungle_03", "Jungle_04", "Jungle_07", "Pier_09", "Seaside_01", "Seaside_08", "Town_05"]
 PATCH_MAP = "Seaside_08"  # the five-bush patch
-# map: the cell the peddler camps on, and whether he wanders about it (by the cave mouth he keeps
-# to his pitch)
-PEDDLER_MAPS = {"Seaside_08": ((40, 12), True), "CaveOutSide": ((12, 2), False)}
+# map: the trader who camps there, the cell he camps on, and whether he wanders about it (by the
+# cave mouth the peddler keeps to his pitch)
+PEDDLER_MAPS = {"Seaside_08": ("peddler", (40, 12), True), "CaveOutSide": ("peddler", (12, 2), False),
+                "Jungle_03": ("jungle_merchant", (8, 10), False)}
 PATCH_CELLS = [(-2, 0), (0, -1), (2, 0), (-1, 2), (1, 2)]  # the bushes around the patch's centre
 OPEN = set(".,")
 WATER = "~"
@@ -40,6 +43,7 @@ FIRE_AXE, MACHETE, ROD, PICKAXE = 42, 279, 35, 300
 ROPE, HERB_LEAF, PARTS, FEATHER, PLASTIC, BOTTLE, ALCOHOL = 5, 7, 12, 14, 20, 21, 22
 SPRING, WHEAT, SALT, FUEL, WIRE = 25, 27, 28, 30, 32
 FIRE_AXE_PRINT, CROSSBOW_PRINT, SHOTGUN_PRINT = 151, 152, 153
+RAW_MEAT, ARROW, ROAST_MEAT, BANDAGE = 16, 9, 52, 60
 SHORE_THEMES = {"beach"}
 JUNK_THEMES = {"town"}
 
@@ -175,38 +179,66 @@ def add_patch(layer, picker, rows):
                         "properties": {"m_maxNum": 2, "m_flushDelta": 600}, "objects": members}]
 
 
-def add_peddler(layer, picker, rows, cell, wanders):
+def offer(item, stock, price, step=1, need=(), once=False):
+    owned = {"m_MateriaIdx": item, "m_MateriaNum": stock}
+    if once:
+        owned["m_willRemve"] = True
+    out = {"m_owned": owned}
+    if need:
+        out["m_need"] = [{"m_MateriaIdx": i, "m_MateriaNum": n} for i, n in need]
+    out.update(price=price, addNum=step)
+    return out
+
+
+# Each trader: his names (message keys), his greeting (its frame event 0 opens his shop), his
+# villager skin and his offers.
+TRADERS = {
+    "peddler": {
+        "m_name": "key_collect_traderName", "m_describ": "key_collect_traderDes", "m_cinemaIdx": 300, "skin": "blue",
+        "offers": [
+            offer(BAIT, 20, 3, 5),
+            offer(PICKAXE, 1, 40, need=[(WOOD, 6), (STONE, 4)], once=True),
+            offer(LURE, 4, 15, need=[(RAW_FISH, 1.5)]),
+            # Kitchen and medicine cabinet stock, and the blueprints of the first better weapons.
+            offer(WHEAT, 10, 2, 2),
+            offer(SALT, 10, 2, 2),
+            offer(ALCOHOL, 5, 6, need=[(HERB_LEAF, 3)]),
+            offer(FIRE_AXE_PRINT, 1, 60, once=True),
+            offer(CROSSBOW_PRINT, 1, 90, once=True),
+            offer(SHOTGUN_PRINT, 1, 150, once=True),
+        ],
+    },
+    # He trades what a hunt in the forest runs short of; raw meat pays for the roast.
+    "jungle_merchant": {
+        "m_name": "key_junglemerchants", "m_describ": "key_collect_jungleTraderDes", "m_cinemaIdx": 301,
+        "skin": "green",
+        "offers": [
+            offer(ROAST_MEAT, 6, 12, need=[(RAW_MEAT, 2)]),
+            offer(BANDAGE, 6, 8, need=[(CLOTH, 2)]),
+            offer(ARROW, 40, 1, 10),
+            offer(BAIT, 20, 3, 5),
+        ],
+    },
+}
+
+
+def add_peddler(layer, picker, rows, trader, cell, wanders):
     # A chosen cell, so that what other concerns add to the map never moves him: on Seaside_08
-    # by the shore path, on CaveOutSide a few steps up the trail from the cave mouth, clear of the
-    # story's people and triggers (whose zones must not overlap his greeting) and of the way from
-    # the cave to the camp.
+    # by the shore path, on CaveOutSide a few steps up the trail from the cave mouth, on Jungle_03
+    # beside the path from the western entries; clear of the story's people and triggers (whose
+    # zones must not overlap his greeting) and of the way from the cave to the camp.
     if at(rows, cell[0], cell[1]) not in OPEN:
-        raise SystemExit("the peddler's cell %s is not open ground" % (cell,))
+        raise SystemExit("the %s's cell %s is not open ground" % (trader, cell))
     picker.taken.append(cell)
-    offers = [
-        {"m_owned": {"m_MateriaIdx": BAIT, "m_MateriaNum": 20}, "price": 3, "addNum": 5},
-        {"m_owned": {"m_MateriaIdx": PICKAXE, "m_MateriaNum": 1, "m_willRemve": True},
-         "m_need": [{"m_MateriaIdx": WOOD, "m_MateriaNum": 6}, {"m_MateriaIdx": STONE, "m_MateriaNum": 4}],
-         "price": 40, "addNum": 1},
-        {"m_owned": {"m_MateriaIdx": LURE, "m_MateriaNum": 4}, "m_need": [{"m_MateriaIdx": RAW_FISH, "m_MateriaNum": 1.5}],
-         "price": 15, "addNum": 1},
-        # Kitchen and medicine cabinet stock, and the blueprints of the first better weapons.
-        {"m_owned": {"m_MateriaIdx": WHEAT, "m_MateriaNum": 10}, "price": 2, "addNum": 2},
-        {"m_owned": {"m_MateriaIdx": SALT, "m_MateriaNum": 10}, "price": 2, "addNum": 2},
-        {"m_owned": {"m_MateriaIdx": ALCOHOL, "m_MateriaNum": 5}, "m_need": [{"m_MateriaIdx": HERB_LEAF, "m_MateriaNum": 3}],
-         "price": 6, "addNum": 1},
-        {"m_owned": {"m_MateriaIdx": FIRE_AXE_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 60, "addNum": 1},
-        {"m_owned": {"m_MateriaIdx": CROSSBOW_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 90, "addNum": 1},
-        {"m_owned": {"m_MateriaIdx": SHOTGUN_PRINT, "m_MateriaNum": 1, "m_willRemve": True}, "price": 150, "addNum": 1},
-    ]
+    t = TRADERS[trader]
     layer["objects"].append({
-        "name": "peddler", "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(cell),
+        "name": trader, "class": "NpcScript, CinemaTrigger, SkeletonAnimation", "cell": list(cell),
         "radius": 1.5,
         "properties": {
-            "m_name": "key_collect_traderName", "m_describ": "key_collect_traderDes", "m_icon": "ui/head/merchant",
-            "isShop": True, "m_isCanWalk": wanders, "isNeedLookAtRole": True, "m_npcMaterias": offers,
-            "m_cinemaIdx": 300, "m_isRepeat": True, "m_directDisplay": True,
-            "SkeletonAnimation.skeletonData": "Spine/villager/villager", "SkeletonAnimation.initialSkin": "blue",
+            "m_name": t["m_name"], "m_describ": t["m_describ"], "m_icon": "ui/head/merchant",
+            "isShop": True, "m_isCanWalk": wanders, "isNeedLookAtRole": True, "m_npcMaterias": t["offers"],
+            "m_cinemaIdx": t["m_cinemaIdx"], "m_isRepeat": True, "m_directDisplay": True,
+            "SkeletonAnimation.skeletonData": "Spine/villager/villager", "SkeletonAnimation.initialSkin": t["skin"],
             "SkeletonAnimation.animationName": "standby", "SkeletonAnimation.sortingLayer": "role",
         },
     })

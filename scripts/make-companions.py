@@ -89,8 +89,11 @@ def item_ids():
 
 # What the talks must hold for the game to act on them: the gift is frame event 1, the question
 # about the companion's state frame event 2, and talking counts towards likability on frame 2.
+# The answer to that question is the HUD's companion panel (or a toast), on which the player
+# acts: its frame has no lines, so that the talk closes as the panel opens, never over it.
 TALK_NEEDS = {"reward": ("a frame with event 1", lambda cin: any(fr.get("event") == 1 for fr in cin["frames"])),
-              "noReward": ("a frame with event 2", lambda cin: any(fr.get("event") == 2 for fr in cin["frames"])),
+              "noReward": ("a frame with event 2 and no lines",
+                           lambda cin: any(fr.get("event") == 2 and not fr["talks"] for fr in cin["frames"])),
               "default": ("a frame 2", lambda cin: len(cin["frames"]) > 2)}
 
 

@@ -52,12 +52,16 @@ def image(sprite=None, color=None, kind=None, raycast=True, **fill):
     return c
 
 
-def text(value="", size=18, color=CREAM, align="MiddleCenter", key=None, style=None, overflow=False):
-    c = {"type": "CustomText" if key else "Text", "text": value, "fontSize": size, "color": color,
-         "alignment": align, "raycastTarget": False}
+def text(value="", size=18, color=CREAM, align="MiddleCenter", key=None, style=None, overflow=False, msg=None):
+    """A label; with a key it shows that text of the message table in the language in use: key
+    names one of the numbered text ids (CustomText), msg any key of the tables (MsgLabel)."""
+    c = {"type": "CustomText" if key else "MsgLabel" if msg else "Text", "text": value, "fontSize": size,
+         "color": color, "alignment": align, "raycastTarget": False}
     if key:
         c["m_msgTextKey"] = key
         c["m_previewLanguage"] = 0
+    if msg:
+        c["m_msgKey"] = msg
     if style:
         c["fontStyle"] = style
     if overflow:
@@ -81,18 +85,19 @@ def node(name, components, children=(), active=True):
 
 
 def icon_button(name, sprite, pos, anchor, size=64, active=True, children=(), base="ui/hud/button_round",
-                label=None):
-    """A round HUD button: its base takes the taps, the icon sits on it."""
+                label=None, key=None, msg=None):
+    """A round HUD button: its base takes the taps, the icon sits on it; its label, under it, is
+    the text of key or msg (see text)."""
     kids = [node("icon", [rect(size=(size * 0.62, size * 0.62)), image(sprite, raycast=False)])]
     if label:
-        kids.append(node("label", [rect((0, -size / 2 - 9), (size + 40, 20)), text(label, 14)]))
+        kids.append(node("label", [rect((0, -size / 2 - 9), (size + 40, 20)), text(label, 14, key=key, msg=msg)]))
     kids += list(children)
     return node(name, [rect(pos, (size, size), anchor), image(base), button()], kids, active)
 
 
-def panel_text_button(name, label, pos, size=(180, 52), key=None, active=True, anchor=(0.5, 0.5)):
+def panel_text_button(name, label, pos, size=(180, 52), key=None, active=True, anchor=(0.5, 0.5), msg=None):
     return node(name, [rect(pos, size, anchor), image("ui/hud/button_wide", kind="Sliced"), button()],
-                [node("Text", [rect(stretch=True), text(label, 20, INK, key=key, style="Bold")])], active)
+                [node("Text", [rect(stretch=True), text(label, 20, INK, key=key, style="Bold", msg=msg)])], active)
 
 
 def full(name, color, raycast=True, active=True, children=()):
@@ -181,16 +186,18 @@ def clock_area():
             node("time", [rect((48, 11), (140, 26), CENTRE), text("5:50 AM", 22, style="Bold")]),
             node("day", [rect((48, -14), (140, 20), CENTRE), text("DAY : 1", 15, "#F0C060")]),
         ]),
-        node("goldBg", [rect((-10, -80), (140, 36), TOP_RIGHT, (1, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)], [
+        # Gold beside the clock and the option row under it, so that the band below them, where
+        # the area banners come to rest (two stacked when two areas come together), covers nothing.
+        node("goldBg", [rect((-250, -10), (140, 36), TOP_RIGHT, (1, 1)), image("ui/hud/panel", kind="Sliced", raycast=False)], [
             node("coin", [rect((22, 0), (26, 26), LEFT), image("ui/hud/icon_coin", raycast=False)]),
             node("gold", [rect((14, 0), (90, 26), CENTRE), text("0", 19, "#F8D878", "MiddleRight", style="Bold")]),
         ]),
-        node("optionBg", [rect((-10, -122), (300, 64), TOP_RIGHT, (1, 1))], [
-            icon_button("btn_shop", "ui/hud/icon_shop", (-262, 0), (1, 0.5), 56, label="Shop",
+        node("optionBg", [rect((-10, -80), (300, 64), TOP_RIGHT, (1, 1))], [
+            icon_button("btn_shop", "ui/hud/icon_shop", (-262, 0), (1, 0.5), 56, label="Shop", msg="key_shop_title",
                         children=[node("warning", [rect((20, 20), (18, 18)), image("ui/hud/reddot", raycast=False)])]),
-            icon_button("btn_minmap", "ui/hud/icon_minmap", (-190, 0), (1, 0.5), 56, label="Map"),
-            icon_button("btn_map", "ui/hud/icon_map", (-118, 0), (1, 0.5), 56, label="World"),
-            icon_button("btn_option", "ui/hud/icon_option", (-34, 0), (1, 0.5), 56, label="Options"),
+            icon_button("btn_minmap", "ui/hud/icon_minmap", (-190, 0), (1, 0.5), 56, label="Map", key="key_minMap"),
+            icon_button("btn_map", "ui/hud/icon_map", (-118, 0), (1, 0.5), 56, label="World map", key="key_bigMap"),
+            icon_button("btn_option", "ui/hud/icon_option", (-34, 0), (1, 0.5), 56, label="Options", key="key_option"),
         ]),
     ]
 
@@ -217,13 +224,13 @@ def sticks():
 
 def action_buttons():
     return [
-        node("btn_walk", [rect((-132, 258), (64, 64), BOTTOM_RIGHT), image("ui/hud/toggle_walk"), {"type": "CustomButtonTwo"}],
-             [node("label", [rect((0, -41), (100, 20)), text("Walk / Run", 13)])]),
+        node("btn_walk", [rect((-132, 254), (64, 64), BOTTOM_RIGHT), image("ui/hud/toggle_walk"), {"type": "CustomButtonTwo"}],
+             [node("label", [rect((0, -41), (100, 20)), text("Walk / Run", 13, msg="key_hud_walkRun")])]),
         node("btn_handBg", [rect((-262, 176), (96, 96), BOTTOM_RIGHT), image("ui/hud/button_glow"), button()], active=False),
         node("btn_hand", [rect((-262, 176), (72, 72), BOTTOM_RIGHT), image("ui/common/battle/battle_bg_5"), button()],
              active=False),
         node("btn_changeMap", [rect((-262, 286), (70, 70), BOTTOM_RIGHT), image("ui/common/battle/battle_bg_28"), button()],
-             [node("label", [rect((0, -44), (120, 20)), text("Leave", 14)])], active=False),
+             [node("label", [rect((0, -44), (120, 20)), text("Leave", 14, msg="key_hud_leave")])], active=False),
         # The change-map lesson's second pointer: over the entrance switch's button of the map
         # the entrance leads to (the switch opens in the middle of the screen).
         node("teach_changeMap", [rect((-100, 0), (180, 56))]),
@@ -235,7 +242,8 @@ def action_buttons():
         # The bed's rest trigger shows this button by its name.
         icon_button("btn_Sleeping", "ui/hud/icon_rest", (-482, 176), BOTTOM_RIGHT, 66, active=False),
         # Beside the task panel, clear of it however tall its texts make it.
-        icon_button("btn_returnHome", "ui/hud/icon_home", (302, -150), TOP_LEFT, 60, active=False, label="Home"),
+        icon_button("btn_returnHome", "ui/hud/icon_home", (302, -150), TOP_LEFT, 60, active=False, label="Home",
+                    msg="key_hud_home"),
         icon_button("btn_team", "ui/hud/icon_team", (302, -240), TOP_LEFT, 60, active=False),
         icon_button("btn_teamHouse", "ui/hud/icon_team", (302, -240), TOP_LEFT, 60, active=False),
         icon_button("btn_stock", "ui/hud/icon_stock", (30, -150), LEFT, 44, active=False),
@@ -312,7 +320,7 @@ def alerts():
                                                     fillMethod="Radial360", fillOrigin=2)]),
             node("icon", [rect(size=(44, 44)), image("ui/hud/icon_fish", raycast=False)]),
         ], active=False),
-        panel_text_button("btn_stopReturn", "Stop", (0, -150), (150, 48), active=False),
+        panel_text_button("btn_stopReturn", "Stop", (0, -150), (150, 48), active=False, msg="key_hud_stop"),
         node("missionTip", [rect((0, 320), (420, 100)), image("ui/hud/hint_panel", kind="Sliced"), button()], [
             node("missionTitle", [rect((0, 26), (400, 28)), text("Mission received", 20, "#7A3A10",
                                                                    key="key_missionReceived", style="Bold")], [
@@ -335,10 +343,10 @@ def alerts():
                                                         key="key_teach_equipwp")])], active=False),
         node("entranceSwitch", [rect(stretch=True), image(color="#00000070")], [
             node("panel", [rect(size=(420, 220)), image("ui/hud/panel", kind="Sliced")], [
-                node("title", [rect((0, 74), (380, 30)), text("Where to?", 22, style="Bold")]),
+                node("title", [rect((0, 74), (380, 30)), text("Where to?", 22, style="Bold", msg="key_hud_whereTo")]),
                 panel_text_button("btn_taret", "", (-100, 0), (180, 56)),
                 panel_text_button("btn_ddt", "World map", (100, 0), (180, 56), key="key_bigMap"),
-                panel_text_button("btn_close", "Close", (0, -72), (140, 44), key="key_close"),
+                panel_text_button("btn_close", "Close", (0, -72), (140, 44), msg="key_dialog_close"),
             ]),
         ], active=False),
         node("teamPanel", [rect((0, 0), (360, 190)), image("ui/hud/panel", kind="Sliced")], [
@@ -346,15 +354,16 @@ def alerts():
             node("disPower", [rect((0, 50), (330, 40)), text("Your companion is starving.", 17, key="key_teammeat_powertips")]),
             panel_text_button("btn_trea", "Treat", (-80, -30), (140, 50), key="key_treat"),
             panel_text_button("btn_give", "Give", (-80, -30), (140, 50), key="key_give"),
-            panel_text_button("btn_exit", "Close", (80, -30), (140, 50), key="key_close"),
+            panel_text_button("btn_exit", "Close", (80, -30), (140, 50), msg="key_dialog_close"),
         ], active=False),
         node("rewardTip", [rect((0, 0), (360, 170)), image("ui/hud/panel", kind="Sliced")], [
-            node("Text", [rect((0, 30), (330, 60)), text("Enjoying the game? Take 50 gold as thanks!", 17)]),
+            node("Text", [rect((0, 30), (330, 60)), text("Enjoying the game? Take 50 gold as thanks!", 17,
+                                                             msg="key_hud_ratingReward")]),
             panel_text_button("btn_get", "Take", (0, -44), (150, 48), key="key_receive"),
         ], active=False),
         node("shareTip", [rect((0, 0), (360, 170)), image("ui/hud/panel", kind="Sliced")], [
             node("Text", [rect((0, 30), (330, 60)), text("Thanks for sharing!", 18, key="key_thanksShare")]),
-            panel_text_button("btn_close", "Close", (0, -44), (150, 48), key="key_close"),
+            panel_text_button("btn_close", "Close", (0, -44), (150, 48), msg="key_dialog_close"),
         ], active=False),
         node("unlockSafeRoom", [rect(stretch=True), image(color="#00000060")], [
             node("card", [rect((0, 0), (440, 220)), image("ui/hud/hint_panel", kind="Sliced")], [
@@ -362,7 +371,7 @@ def alerts():
                                                               style="Bold")]),
                 node("des", [rect((0, 10), (400, 56)), text("A safe place to rest and store your goods.", 17, INK,
                                                             key="Key_SafeRoomUnlockDes")]),
-                panel_text_button("btn_close", "Close", (0, -64), (150, 48), key="key_close"),
+                panel_text_button("btn_close", "Close", (0, -64), (150, 48), msg="key_dialog_close"),
             ]),
         ], active=False),
     ]
@@ -375,7 +384,8 @@ def died_panel():
             node("skull", [rect((0, 74), (72, 72)), image("ui/hud/icon_skull", raycast=False)]),
             node("title", [rect((0, 14), (380, 36)), text("You were killed!", 28, "#F4C8B0", key="key_nibeishasile",
                                                           style="Bold")]),
-            node("hint", [rect((0, -22), (380, 24)), text("You will wake up at your base.", 15, "#D8B8A0")]),
+            node("hint", [rect((0, -22), (380, 24)), text("You will wake up at your base.", 15, "#D8B8A0",
+                                                               msg="key_hud_wakeAtBase")]),
             panel_text_button("btn_return", "Return to base", (0, -78), (220, 54), key="key_fanhuijidi"),
         ], active=False),
     ]
@@ -390,7 +400,7 @@ def game_ui():
     ] + clock_area() + sticks() + action_buttons() + [weapon_bar()] + bullet_picker() + [
         node("quickUseMask", [rect(stretch=True), image(color=DIM), button()], active=False),
         quick_use(),
-        icon_button("btn_bag", "ui/hud/icon_bag", (214, 52), BOTTOM, 70, label="Bag"),
+        icon_button("btn_bag", "ui/hud/icon_bag", (214, 52), BOTTOM, 70, label="Bag", key="key_bag"),
     ] + alerts() + died_panel() + [full("disInput", DIM, active=False)]
     view = {"type": "GameView",
             "m_moveStick": "Canvas/stick_move",

@@ -20,6 +20,7 @@
 #include "player/item_attr.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
+#include "screens/hud/talk_over_head.hpp"
 #include "world/control/game_control.hpp"
 #include "world/story/task_trigger.hpp"
 #include "world/triggers/game_event_trigger.hpp"
@@ -31,6 +32,8 @@ namespace {
 using vorn::Common::EquipData;
 using vorn::Common::GameData;
 using vorn::Common::WeaponData;
+
+constexpr float kTipSeconds = 3;
 
 // Which live companion reads and writes each companion file: two companions never share one.
 std::map<std::string, engine::Ref<TeammateData>>& fileOwners() {
@@ -198,9 +201,14 @@ bool TeammateData::gainLikability(float gain) {
   return true;
 }
 
-void TeammateData::showTip(const char* key, int cur, int max) const {
+// The companion says it itself, over its own head: one complaint at a time, and none while it is
+// away from the map (a hidden bubble would never run out and silence it for good).
+void TeammateData::showTip(const char* key, int cur, int max) {
   if ((max == 0 ? 0 : cur / max) > 0) return;
-  if (GameControl* gc = GameControl::s_Instance()) gc->showPlayerOverHeadMsg(GameData::getMsgBykeyStr(key), 3);
+  if (m_tipBubble || !gameObject()->activeInHierarchy()) return;
+  GameControl* gc = GameControl::s_Instance();
+  TalkOverHead* talk = gc ? gc->showSpeechBubble(gameObject(), GameData::getMsgBykeyStr(key), kTipSeconds, true) : nullptr;
+  if (talk) m_tipBubble = talk->gameObject();
 }
 
 void TeammateData::refreshBars() {

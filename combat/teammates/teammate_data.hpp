@@ -133,9 +133,10 @@ class TeammateData : public BaseScript {
   // Adds a gain unless it is a loss while likability is below its level's floor.
   bool gainLikability(float gain);
   void claimFileName();
-  void showTip(const char* key, int cur, int max) const;
+  void showTip(const char* key, int cur, int max);
   void refreshBars();
   std::filesystem::path filePath() const;
 
   std::string m_fileName;
+  engine::Ref<engine::GameObject> m_tipBubble;  // the complaint it is making, while shown
 };

@@ -11,7 +11,7 @@ void NullRenderer::onBeginFrame(Color clear) {
   placeholders_.clear();
 }
 
-void NullRenderer::drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void NullRenderer::onDrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (!recording_ || vertices.empty()) return;
   float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
   for (const auto& v : vertices) {

@@ -32,7 +32,6 @@ class NullRenderer final : public Renderer {
   explicit NullRenderer(Vec2 logicalSize = {960, 540}) : size_(logicalSize) {}
 
   Vec2 logicalSize() const override { return size_; }
-  void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
   void drawText(const TextLayout& layout, const QuadFrame& frame, Color tint) override;
   void drawPlaceholder(const QuadFrame& frame, std::string_view label) override;
 
@@ -50,6 +49,7 @@ class NullRenderer final : public Renderer {
   bool drewText(std::string_view piece) const;
 
  protected:
+  void onDrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
   void onBeginFrame(Color clear) override;
   void onEndFrame() override { ++framesEnded_; }
   void applyClip(const std::optional<Rect>& screenRect) override { clip_ = screenRect; }

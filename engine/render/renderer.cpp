@@ -20,6 +20,7 @@ std::optional<Rect> intersect(Rect a, Rect b) {
 
 void Renderer::beginFrame(Color clear) {
   stats_ = {};
+  clear_ = clear;
   clips_.clear();
   applyClip(std::nullopt);
   onBeginFrame(clear);
@@ -50,9 +51,48 @@ std::optional<Rect> Renderer::currentClip() const {
   return clips_.back();
 }
 
+Rect Renderer::drawArea() const {
+  if (!clips_.empty()) return clips_.back();
+  const Vec2 screen = logicalSize();
+  return Rect{0, 0, screen.x, screen.y};
+}
+
+void Renderer::drawKept(const KeptPicture& picture, const std::function<void(Renderer&)>& paint) {
+  if (culled(picture.area)) return;
+  if (!keepsPictures() || paintingArea_) {
+    // Nothing is kept (or a picture is being painted already): the picture is drawn as it is.
+    pushClip(picture.area);
+    if (picture.opaque) drawRect(QuadFrame::fromRect(picture.area), picture.clear);
+    paint(*this);
+    popClip();
+    return;
+  }
+  if (beginPicture(picture)) {
+    ++stats_.keptPaints;
+    std::vector<Rect> outside;
+    outside.swap(clips_);
+    paintingArea_ = picture.area;
+    pushClip(picture.area);
+    paint(*this);
+    clips_ = std::move(outside);
+    paintingArea_.reset();
+    endPicture();
+    applyClip(currentClip());
+  } else {
+    ++stats_.keptCopies;
+  }
+  showPicture(picture);
+}
+
+void Renderer::drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (indices.empty()) return;
+  ++stats_.drawCalls;
+  stats_.triangles += static_cast<int>(indices.size() / 3);
+  onDrawTriangles(texture, vertices, indices);
+}
+
 bool Renderer::culled(Rect bounds) {
-  Vec2 screen = logicalSize();
-  Rect area = clips_.empty() ? Rect{0, 0, screen.x, screen.y} : clips_.back();
+  const Rect area = drawArea();
   // Zero-sized boxes of real content (a text's ink, a thin line) still show when inside.
   bool outside = bounds.x > area.x + area.w || bounds.y > area.y + area.h || bounds.x + bounds.w < area.x ||
                  bounds.y + bounds.h < area.y || area.w <= 0 || area.h <= 0;
@@ -60,12 +100,7 @@ bool Renderer::culled(Rect bounds) {
   return outside;
 }
 
-void Renderer::submit(TextureId texture, const MeshBuffer& mesh) {
-  if (mesh.indices.empty()) return;
-  ++stats_.drawCalls;
-  stats_.triangles += static_cast<int>(mesh.indices.size() / 3);
-  drawTriangles(texture, mesh.vertices, mesh.indices);
-}
+void Renderer::submit(TextureId texture, const MeshBuffer& mesh) { drawTriangles(texture, mesh.vertices, mesh.indices); }
 
 bool Renderer::drawableTexture(TextureId texture, const QuadFrame& frame) {
   if (texture == kNoTexture) return true;

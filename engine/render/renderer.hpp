@@ -5,6 +5,11 @@
 //
 // A frame is beginFrame, any draws, endFrame. Implementations: SdlRenderer (window or
 // offscreen) and NullRenderer (records what was drawn).
+//
+// Renderers that can keep pictures between frames (SdlRenderer, in target textures) let the
+// layers above draw what seldom changes once and copy it frame after frame (drawKept).
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,12 +27,26 @@
 namespace engine {
 
 struct RenderStats {
-  int drawCalls = 0;
+  int drawCalls = 0;  // triangle lists asked for
   int triangles = 0;
   int textDraws = 0;
   int glyphs = 0;
   int placeholders = 0;
   int culled = 0;  // draws skipped because they lay outside the clip or the screen
+  int keptCopies = 0;   // kept pictures copied as they were
+  int keptPaints = 0;   // kept pictures painted (again)
+};
+
+// A picture a renderer keeps between frames. `key` names it (one picture per key); `version`
+// says what it shows: a different version paints it again. `area` is where it lies, in logical
+// pixels. An opaque picture is cleared to `clear` before it is painted and hides what is under
+// it; any other starts transparent and is blended over.
+struct KeptPicture {
+  uint64_t key = 0;
+  uint64_t version = 0;
+  Rect area;
+  bool opaque = false;
+  Color clear = Color::black();
 };
 
 class Renderer {
@@ -39,14 +58,26 @@ class Renderer {
   void beginFrame(Color clear = Color::black());
   void endFrame();
   const RenderStats& stats() const { return stats_; }
+  // The colour the frame in progress was cleared to.
+  Color frameClear() const { return clear_; }
 
   // The one primitive: indexed triangles, untextured when texture is kNoTexture.
-  virtual void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
   // Clipping rectangles (screen space) nest: each one intersects the one around it.
   void pushClip(Rect screenRect);
   void popClip();
   std::optional<Rect> currentClip() const;
+  // The logical rectangle draws can land in now: the clip, else the whole screen (or the kept
+  // picture being painted).
+  Rect drawArea() const;
+
+  // True when drawKept keeps pictures; otherwise it paints every time, and layers had better
+  // draw straight away.
+  virtual bool keepsPictures() const { return false; }
+  // Shows the kept picture, painting it first with `paint` when it is not kept at that version.
+  // `paint` draws in logical pixels as anywhere else; what falls outside the area is cut off.
+  void drawKept(const KeptPicture& picture, const std::function<void(Renderer&)>& paint);
 
   void drawRect(const QuadFrame& frame, Color color);
   void drawImage(TextureId texture, const QuadFrame& frame, Color color, Rect uv = kFullUv);
@@ -62,6 +93,12 @@ class Renderer {
   virtual void onBeginFrame(Color clear) = 0;
   virtual void onEndFrame() = 0;
   virtual void applyClip(const std::optional<Rect>& screenRect) = 0;
+  virtual void onDrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  // Kept pictures (renderers that keep them): true when the picture must be painted, and then
+  // drawing goes into it until endPicture; showPicture copies it to its area.
+  virtual bool beginPicture(const KeptPicture&) { return true; }
+  virtual void endPicture() {}
+  virtual void showPicture(const KeptPicture&) {}
 
   // True (and counted) when nothing of the box can show.
   bool culled(Rect screenBounds);
@@ -71,9 +108,11 @@ class Renderer {
 
   RenderStats stats_;
   MeshBuffer mesh_;
+  Color clear_ = Color::black();  // of the frame in progress
 
  private:
   std::vector<Rect> clips_;
+  std::optional<Rect> paintingArea_;  // the kept picture being painted
   std::unordered_map<std::string, TextLayout> placeholderLabels_;
 };
 

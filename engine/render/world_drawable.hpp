@@ -19,7 +19,17 @@ class WorldDrawable {
   virtual int drawSortingOrder() const = 0;
   // World height that decides the order in layers sorted by height.
   virtual float drawSortHeight() const = 0;
+  // Draws through worldToScreen (world units to logical pixels, y down); only what can land in
+  // renderer.drawArea() need be drawn.
   virtual void drawWorld(Renderer& renderer, const Affine& worldToScreen) = 0;
+
+  // Whether the picture changes only with drawDigest (tile layers, the sprites a map places): such
+  // things at the back of the world may be kept in pictures of the map and copied frame after frame.
+  virtual bool drawStill() const { return false; }
+  // Everything the picture depends on, folded into one number: another number, another picture.
+  virtual uint64_t drawDigest() const { return 0; }
+  // The world rectangle the picture covers.
+  virtual Rect drawWorldBounds() const { return {}; }
 };
 
 class WorldDrawList final : public Service {

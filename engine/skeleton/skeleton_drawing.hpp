@@ -1,7 +1,9 @@
 #pragma once
 // Drawing a posed skeleton: each slot's attachment as a textured quad in draw order, mapped to
 // the screen by an affine transform of the skeleton's frame. The world's skeletons and the UI's
-// skeleton graphics draw this way.
+// skeleton graphics draw this way. A skeleton whose last drawn extent (in its own frame, widened
+// by half its size) falls outside the area drawn is skipped before any slot is posed, and posed
+// again now and then in case its animation has carried it further; a slot outside is not drawn.
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -17,7 +19,13 @@ class Renderer;
 struct SkeletonDrawCache {
   std::vector<TextureId> textures;  // per attachment index, found on first draw
   MeshBuffer mesh;
-  void reset(const SkeletonData& data) { textures.assign(data.attachments.size(), kNoTexture); }
+  Rect extent;          // of the slots last drawn, in the skeleton's frame
+  bool measured = false;
+  int skipped = 0;      // frames skipped since the extent was measured
+  void reset(const SkeletonData& data) {
+    textures.assign(data.attachments.size(), kNoTexture);
+    measured = false;
+  }
 };
 
 // Draws every slot; tint multiplies each slot's own colour.

@@ -205,6 +205,7 @@ class Builder {
     sprite->sortingLayer = settings.text("sortingLayer", "Default");
     sprite->sortingOrder = settings.integer("sortingOrder", order);
     sprite->color.a = layer.opacity;
+    sprite->still = true;  // what a map lays out stays where it was laid
   }
 
   std::unique_ptr<GameObject> makeObject(const Settings& settings, const std::string& name) {
@@ -281,6 +282,7 @@ class Builder {
     sprite->flipY = tile->flipY;
     sprite->sortingLayer = settings.text("sortingLayer", "Default");
     sprite->sortingOrder = settings.integer("sortingOrder", order);
+    sprite->still = true;
   }
 
   void addWalkable(const Layer& layer, Vec2 offset) {

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_drawing.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/canvas_pictures.hpp"
 #include "engine/ui/ui_tree.hpp"
 
 namespace engine::ui {
@@ -21,9 +23,20 @@ struct DrawVisitor {
 
 }  // namespace
 
-void drawCanvases(Renderer& renderer) {
-  DrawVisitor visitor{renderer};
-  for (Canvas* canvas : canvasesInDrawOrder()) walkCanvas(*canvas, visitor);
+void drawCanvases(Renderer& renderer, CanvasPictures* pictures) {
+  const bool keep = pictures && renderer.keepsPictures();
+  for (Canvas* canvas : canvasesInDrawOrder()) {
+    if (!keep) {
+      DrawVisitor visitor{renderer};
+      walkCanvas(*canvas, visitor);
+      continue;
+    }
+    pictures->draw(renderer, *canvas, [canvas](Renderer& into) {
+      DrawVisitor visitor{into};
+      walkCanvas(*canvas, visitor);
+    });
+  }
+  if (keep) pictures->endFrame(Time::frameCount());
 }
 
 }  // namespace engine::ui

@@ -7,9 +7,9 @@
 namespace engine::ui {
 
 UiService::UiService() {
-  drawLayer_ = drawing::addLayer(drawing::kUiLayer, [](Renderer& renderer) {
+  drawLayer_ = drawing::addLayer(drawing::kUiLayer, [this](Renderer& renderer) {
     updateLayout();
-    drawCanvases(renderer);
+    drawCanvases(renderer, &pictures_);
   });
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/component_registry.hpp"
+#include "engine/render/digest.hpp"
+#include "engine/world/world_bounds.hpp"
 #include "engine/world/world_renderer.hpp"
 
 namespace engine {
@@ -48,6 +50,15 @@ void SpriteRenderer::drawWorld(Renderer& renderer, const Affine& worldToScreen) 
   renderer.drawImage(texture_, frame, color, uv);
 }
 
+uint64_t SpriteRenderer::drawDigest() const {
+  Digest d;
+  d.add(texture_).add(texture_ != kNoTexture ? textures::info(texture_).version : 0u).add(color).add(flipX).add(flipY).add(pixelsPerUnit).add(size).add(transform().localToWorld());
+  d.add(pivot.has_value()).add(pivot.value_or(Vec2{})).add(sourceRect.has_value()).add(sourceRect.value_or(Rect{}));
+  return d.value();
+}
+
+Rect SpriteRenderer::drawWorldBounds() const { return worldBoundsOf(transform().localToWorld(), localRect()); }
+
 void SpriteRenderer::onEnable() {
   WorldDrawList::join(*this);
 }
@@ -66,7 +77,8 @@ void SpriteRenderer::reflect(Fields<SpriteRenderer>& f) {
       .setter<Vec2>("pivot", [](SpriteRenderer& s, const Vec2& p) { s.pivot = p; })
       .add("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
       .add("size", &SpriteRenderer::size)
-      .setter<Rect>("sourceRect", [](SpriteRenderer& s, const Rect& r) { s.sourceRect = r; });
+      .setter<Rect>("sourceRect", [](SpriteRenderer& s, const Rect& r) { s.sourceRect = r; })
+      .add("still", &SpriteRenderer::still);
 }
 
 ENGINE_COMPONENT(SpriteRenderer)

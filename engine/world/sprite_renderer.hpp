@@ -3,7 +3,9 @@
 // pixels per unit (the image's own, 100 unless its sidecar says otherwise, or this component's
 // override), or `size` when that is set; the pivot (0..1 from the bottom-left; the image's own
 // unless overridden) sits on the object's position. A part of the image (one tile of a tileset)
-// is drawn when sourceRect is set. A missing image draws the labelled placeholder.
+// is drawn when sourceRect is set. A missing image draws the labelled placeholder. A still sprite
+// (the pieces a map lays out) promises to change seldom, so the world may keep it in pictures of
+// the map; when it does change after all, those are painted again.
 //
 //   auto* sprite = obj->addComponent<engine::SpriteRenderer>();
 //   sprite->setSprite("ui/common/battle/battle_bg_21");
@@ -32,6 +34,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
   float pixelsPerUnit = 0;           // 0: the image's
   Vec2 size{};                       // world units; zero: from the pixels
   std::optional<Rect> sourceRect;    // texture pixels, from the top-left; none: the whole image
+  bool still = false;                // seldom changes (see above)
 
   const std::string& sprite() const { return sprite_; }
   // A resource path ("ui/Toast"); "" for none (nothing is drawn).
@@ -47,6 +50,9 @@ class SpriteRenderer : public Component, public WorldDrawable {
   int drawSortingOrder() const override { return sortingOrder; }
   float drawSortHeight() const override { return transform().position().y; }
   void drawWorld(Renderer& renderer, const Affine& worldToScreen) override;
+  bool drawStill() const override { return still; }
+  uint64_t drawDigest() const override;
+  Rect drawWorldBounds() const override;
 
   static void reflect(Fields<SpriteRenderer>& f);
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/application.hpp"
-#include "engine/world/camera.hpp"
-#include "engine/world/world_renderer.hpp"
+#include "engine/render/digest.hpp"
+#include "engine/world/world_bounds.hpp"
 
 namespace engine {
 
@@ -15,12 +14,14 @@ void TileLayer::setGrid(int columns, int rows, Vec2 cellSize) {
   cellSize_ = cellSize;
   tiles_.assign(static_cast<size_t>(columns_) * rows_, Tile{});
   largestTile_ = {};
+  ++version_;
 }
 
 void TileLayer::setTile(int column, int row, const Tile& tile) {
   if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
   tiles_[static_cast<size_t>(row) * columns_ + column] = tile;
   largestTile_ = {std::max(largestTile_.x, tile.size.x), std::max(largestTile_.y, tile.size.y)};
+  ++version_;
 }
 
 const TileLayer::Tile* TileLayer::tile(int column, int row) const {
@@ -38,14 +39,25 @@ void TileLayer::flush(Renderer& renderer, TextureId texture) {
   mesh_.clear();
 }
 
+uint64_t TileLayer::drawDigest() const {
+  return Digest().add(version_).add(color).add(transform().localToWorld()).value();
+}
+
+Rect TileLayer::drawWorldBounds() const {
+  // Tiles stand on the bottom-left corners of their cells and may reach up and right beyond them.
+  const float top = largestTile_.y > cellSize_.y ? largestTile_.y - cellSize_.y : 0;
+  const float right = largestTile_.x > cellSize_.x ? largestTile_.x - cellSize_.x : 0;
+  const Rect local{0, -rows_ * cellSize_.y, columns_ * cellSize_.x + right, rows_ * cellSize_.y + top};
+  return worldBoundsOf(transform().localToWorld(), local);
+}
+
 void TileLayer::drawWorld(Renderer& renderer, const Affine& worldToScreen) {
-  const Camera* camera = Camera::main();
-  if (!camera || tiles_.empty()) return;
+  if (tiles_.empty()) return;
   const Affine toWorld = transform().localToWorld();
   const Affine toScreen = worldToScreen * toWorld;
-  // The cells under the view, widened by the largest tile, which may reach over its neighbours.
-  const Affine toLocal = toWorld.inverse();
-  const Rect view = camera->viewRect();
+  // The cells under the area drawn, widened by the largest tile, which may reach over its neighbours.
+  const Affine toLocal = toScreen.inverse();
+  const Rect view = renderer.drawArea();
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (Vec2 corner : {Vec2{view.x, view.y}, Vec2{view.x + view.w, view.y}, Vec2{view.x, view.y + view.h},
                       Vec2{view.x + view.w, view.y + view.h}}) {

@@ -2,7 +2,8 @@
 // A grid of tiles drawn as one thing of the world (a map's ground, walls, decoration): cell
 // (0, 0) has its top-left corner at the object's origin, columns go right and rows go down.
 // A tile sits on the bottom-left corner of its cell and may be larger than the cell. Only the
-// cells in view are drawn, batched per image.
+// cells in the area being drawn are drawn, batched per image. A layer is still: its picture
+// changes only when its tiles, colour or place do, so the world may keep it in pictures of the map.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class TileLayer : public Component, public WorldDrawable {
   int drawSortingOrder() const override { return sortingOrder; }
   float drawSortHeight() const override { return transform().position().y; }
   void drawWorld(Renderer& renderer, const Affine& worldToScreen) override;
+  bool drawStill() const override { return true; }
+  uint64_t drawDigest() const override;
+  Rect drawWorldBounds() const override;
 
  protected:
   void onEnable() override;
@@ -52,6 +56,7 @@ class TileLayer : public Component, public WorldDrawable {
   Vec2 cellSize_{1, 1};
   Vec2 largestTile_{0, 0};
   std::vector<Tile> tiles_;
+  uint64_t version_ = 0;  // bumped by every change of the grid or a tile
   MeshBuffer mesh_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/world/camera.hpp"
 #include "engine/world/sorting_layers.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/world_drawable.hpp"
 
 namespace engine {
@@ -46,8 +47,6 @@ void WorldRenderer::draw(Renderer& renderer) {
   lastDrawCount_ = 0;
   Camera* camera = Camera::main();
   if (!camera) return;
-  const Vec2 screen = renderer.logicalSize();
-  renderer.drawRect(QuadFrame::fromRect({0, 0, screen.x, screen.y}), camera->backgroundColor);
 
   const auto& entries = Application::current().service<WorldDrawList>().entries();
   std::vector<Item> items;
@@ -58,9 +57,21 @@ void WorldRenderer::draw(Renderer& renderer) {
     items.push_back(item);
   }
   std::stable_sort(items.begin(), items.end());
+  sorted_.clear();
+  for (const Item& item : items) sorted_.push_back(item.drawable);
   const Affine toScreen = camera->worldToRenderer();
-  for (const Item& item : items) item.drawable->drawWorld(renderer, toScreen);
+  // The still back of the world comes from the map's pictures where the renderer keeps them.
+  size_t kept = 0;
+  if (renderer.keepsPictures()) kept = pictures_.stillRun(sorted_, Time::frameCount());
+  if (kept > 0) {
+    pictures_.draw(renderer, std::span(sorted_).first(kept), toScreen, camera->backgroundColor);
+  } else {
+    const Vec2 screen = renderer.logicalSize();
+    renderer.drawRect(QuadFrame::fromRect({0, 0, screen.x, screen.y}), camera->backgroundColor);
+  }
+  for (size_t i = kept; i < sorted_.size(); ++i) sorted_[i]->drawWorld(renderer, toScreen);
   lastDrawCount_ = static_cast<int>(items.size());
+  lastKeptCount_ = static_cast<int>(kept);
 }
 
 }  // namespace engine

@@ -62,17 +62,6 @@ struct Candidates {
   }
 };
 
-engine::Rect rectOf(engine::GameObject* node) {
-  engine::Vec2 c[4];
-  node->getComponent<engine::ui::RectTransform>()->worldCorners(c);
-  engine::Vec2 lo = c[0], hi = c[0];
-  for (const engine::Vec2& p : c) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
   const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
   return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
@@ -82,7 +71,7 @@ engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
 void addDrawn(engine::GameObject* node, engine::Rect& box, bool& any) {
   if (!node->activeSelf() || !node->getComponent<engine::ui::RectTransform>()) return;
   if (node->getComponent<engine::ui::Graphic>()) {
-    box = any ? unite(box, rectOf(node)) : rectOf(node);
+    box = any ? unite(box, screenRectOf(node)) : screenRectOf(node);
     any = true;
   }
   for (size_t i = 0; i < node->childCount(); ++i) addDrawn(node->child(i), box, any);
@@ -127,6 +116,17 @@ Placement choose(engine::Vec2 speaker, engine::Vec2 size, float gap, const engin
   return least;
 }
 
+engine::Rect screenRectOf(engine::GameObject* node) {
+  engine::Vec2 c[4];
+  node->getComponent<engine::ui::RectTransform>()->worldCorners(c);
+  engine::Vec2 lo = c[0], hi = c[0];
+  for (const engine::Vec2& p : c) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 const std::vector<engine::Rect>& hudRects() {
   static std::vector<engine::Rect> rects;
   static int64_t gatheredIn = -1;
@@ -137,7 +137,7 @@ const std::vector<engine::Rect>& hudRects() {
   GameView* hud = control ? control->m_gameView.get() : nullptr;
   if (!hud || !hud->isUIShow() || !hud->m_Canvas) return rects;
   engine::GameObject* canvas = hud->m_Canvas->gameObject();
-  const engine::Rect whole = rectOf(canvas);
+  const engine::Rect whole = screenRectOf(canvas);
   for (size_t i = 0; i < canvas->childCount(); ++i) {
     engine::Rect box;
     bool any = false;

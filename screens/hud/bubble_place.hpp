@@ -13,6 +13,10 @@
 
 #include "engine/core/math.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace bubble_place {
 
 struct Placement {
@@ -32,5 +36,8 @@ Placement choose(engine::Vec2 speaker, engine::Vec2 size, float gap, const engin
 // panels with its labels, in UI units. Empty while the HUD is hidden or absent. Gathered once a
 // frame, however many bubbles ask.
 const std::vector<engine::Rect>& hudRects();
+
+// The rectangle a UI node covers on the screen, in UI units.
+engine::Rect screenRectOf(engine::GameObject* node);
 
 }  // namespace bubble_place

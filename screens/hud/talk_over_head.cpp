@@ -23,6 +23,9 @@ constexpr int kTextOrder = 9999;
 constexpr float kAboveSpeaker = 0.3f;  // world units between the speaker and the bubble
 // The text's margins inside the background, in world units: the lower one holds the tail.
 constexpr float kPadTop = 0.08f, kPadBottom = 0.17f;
+// Across, the text keeps clear of the rounded corners; a short word still leaves room for the
+// corners and the tail.
+constexpr float kPadSide = 0.18f, kMinWidth = 0.6f;
 
 size_t codepointCount(std::string_view s) {
   size_t n = 0, pos = 0;
@@ -89,9 +92,11 @@ void TalkOverHead::CalculationSize() {
     m_textMesh->setText(m_showText);
     text = m_textMesh->worldSize();
   }
-  // The lines' count sets the height; the text's own height, when taller, keeps it inside.
+  // The lines' count sets the height; the text's own height, when taller, keeps it inside. The
+  // width is the widest line's: a short word gets a small bubble, not a bar.
   const float height = std::max(std::max(w.height, m_minHeight) / 100, text.y + kPadTop + kPadBottom);
-  if (m_spRender) m_spRender->size = {m_spRender->size.x, height};
+  const float width = std::max(text.x + 2 * kPadSide, kMinWidth);
+  if (m_spRender) m_spRender->size = {width, height};
   m_textWidth = text.x;
   placeText();
 }

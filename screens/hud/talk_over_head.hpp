@@ -1,11 +1,11 @@
 #pragma once
 // The world-space speech bubble over a speaker (the player, a monster, an NPC, a cut-scene
 // actor): a copy of "Prefabs/talkOverHead" attached below the speaker. Its text wraps to a
-// fixed width (by the English or the Chinese rule), its nine-sliced background grows a line at
-// a time, a typewriter reveals the text in half a second, and the bubble hides or destroys
-// itself after its time. It stays upright just above its parent whatever the speaker's turn,
-// and out of the way of the HUD: where it would cover a control it hangs on another side of the
-// speaker (bubble_place).
+// fixed width (by the English or the Chinese rule), its nine-sliced background fits the wrapped
+// text, which sits in its middle, a typewriter reveals the text in half a second, and the bubble
+// hides or destroys itself after its time. It stays upright just above its parent whatever the
+// speaker's turn, and out of the way of the HUD: where it would cover a control it hangs on
+// another side of the speaker (bubble_place).
 //
 //   GameObject* bubble = engine::instantiate("Prefabs/talkOverHead", speaker);
 //   bubble->getComponent<TalkOverHead>()->showText(msg, 3, true);
@@ -47,7 +47,7 @@ class TalkOverHead : public engine::Component {
   void lateUpdate() override;
 
  private:
-  // Wraps m_msgText into m_showText and sizes the background to its lines.
+  // Wraps m_msgText into m_showText and sizes the background to its lines and its widest line.
   void CalculationSize();
   void restartTypewriter();
   void followSpeaker();

@@ -1,6 +1,7 @@
 // The dialogue view played the way a player taps it: frames and lines with their callbacks,
 // reputation changes, choices gated by reputation, items given and taken, task hand-overs, the
 // bubble sizes and the cinemas the table must not hold.
+#include "combat/teammates/teammate_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/ui/button.hpp"
@@ -8,6 +9,7 @@
 #include "framework/common/cinema_check.hpp"
 #include "framework/common/game_data.hpp"
 #include "player/player_data.hpp"
+#include "screens/hud/game_view.hpp"
 #include "story/cinema/cinema_view.hpp"
 #include "story/cinema/utf8_width.hpp"
 #include "tests/story/support/story_world.hpp"
@@ -68,6 +70,34 @@ TEST_F(CinemaViewTest, AStartFrameWithoutLinesEndsAtOnce) {
   EXPECT_EQ(entered.size(), 1u);
   EXPECT_TRUE(talks.empty());
   EXPECT_EQ(ended, std::vector<int>{212});
+}
+
+// A companion asked how it is answers with the HUD's companion panel: the frame of that
+// question's event has no lines, so the talk is gone, with no empty bubble, as the panel opens
+// under it, and the panel's buttons are the ones under the player's finger.
+TEST_F(CinemaViewTest, ACompanionsAnswerWithoutLinesClosesTheTalkAsItsPanelOpens) {
+  addCinema(213, {frame({say("teammate_scout", "Let me see.", 1)}), frame({}, 0, 0, -1, 0, 2)});
+  engine::GameObject* mate = object("teammate");
+  auto* data = mate->addComponent<TeammateData>();
+  data->m_baseHp = 100;
+  data->m_basePower = 100;
+  data->m_RewardChatCinemaId = data->m_noRewardChatCinemaId = data->m_onTaskChatCinemaId = 213;
+  frames(1);
+  data->record().m_curHp = 5;  // badly hurt: the panel offers treatment
+  control->m_CurrChatTeamer = mate;
+  control->talkToTeammate();
+  frames(2);
+  ASSERT_EQ(dialogues().size(), 1u);
+  engine::Ref<CinemaView> talk(dialogues().back());
+  bool panelUnderTalk = false;
+  talk->addFrameEventCallBack([&](int, int) { panelUnderTalk = hud->m_teamPancel->activeSelf(); });
+  tapDialogue();
+  EXPECT_TRUE(panelUnderTalk);  // the game's own handler, added first, opened it
+  EXPECT_FALSE(talk);  // gone at once, before it could show an empty frame
+  EXPECT_TRUE(dialogues().empty());
+  EXPECT_EQ(CinemaView::CinemaIdx(), -1);
+  EXPECT_TRUE(hud->m_teamPancel->activeSelf());
+  EXPECT_TRUE(hud->m_teamPancel->findChild("btn_trea")->activeSelf());
 }
 
 TEST_F(CinemaViewTest, AChoiceNeedingReputationIsShutJustBelowItsNeed) {

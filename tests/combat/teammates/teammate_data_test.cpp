@@ -17,6 +17,8 @@
 #include "framework/core/data_bundle.hpp"
 #include "player/player_data.hpp"
 #include "player/player_material_manager.hpp"
+#include "combat/player/player_logic.hpp"
+#include "screens/hud/talk_over_head.hpp"
 #include "tests/combat/teammates/teammate_fixture.hpp"
 #include "tests/engine/nrbf/support/mono.hpp"
 #include "world/control/game_control.hpp"
@@ -168,6 +170,40 @@ TEST_F(TeammateRecord, LikabilityRisesByFeedingAndTalkHoldsItsFloorAndCallsItsTa
   d->changeLikability(-30);
   EXPECT_EQ(d->getLikability(), 200);
   vorn::BroadcastCenter::removeAllListenersByActions(vorn::listen(this, 9, {}));
+}
+
+// "I need treatment!" and "I'm starving!" are the companion's own words: they hang over the
+// companion wherever it stands, one at a time, and leave the player's head to the player.
+TEST_F(TeammateRecord, ACompanionsComplaintsHangOverItsOwnHeadOneAtATime) {
+  PlayerLogic* hero = spawnPlayer({4, 0});
+  TeammateLogic* brawler = recruit({0, 0});
+  TeammateData* d = data(brawler);
+  vorn::Common::GameData::m_msg.set("key_teammeat_hptips", "I need treatment!");
+  vorn::Common::GameData::m_msg.set("key_teammeat_powertips", "I'm starving!");
+  auto bubbles = [](engine::GameObject* speaker) {
+    std::vector<std::string> texts;
+    for (TalkOverHead* talk : speaker->getComponentsInChildren<TalkOverHead>(true))
+      if (!talk->gameObject()->isDestroyQueued()) texts.push_back(talk->m_msgText);
+    return texts;
+  };
+  d->addCurHp(-10);
+  d->addCurPower(-10);  // a second complaint while the first is still up
+  frames(1);
+  EXPECT_EQ(bubbles(brawler->gameObject()), (std::vector<std::string>{"I need treatment!"}));
+  EXPECT_TRUE(bubbles(hero->gameObject()).empty());
+  run(3.5f);
+  EXPECT_TRUE(bubbles(brawler->gameObject()).empty());
+  d->addCurPower(-10);
+  frames(1);
+  EXPECT_EQ(bubbles(brawler->gameObject()), (std::vector<std::string>{"I'm starving!"}));
+  EXPECT_TRUE(bubbles(hero->gameObject()).empty());
+  // Away from the map (its object hidden) it keeps its complaints to itself.
+  run(3.5f);
+  brawler->gameObject()->setActive(false);
+  d->addCurHp(-10);
+  brawler->gameObject()->setActive(true);
+  EXPECT_TRUE(bubbles(brawler->gameObject()).empty());
+  vorn::Common::GameData::m_msg.clear();
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(TileLayerTest, FlipsMoveTheTextureCorners) {
     // Read the vertices back through a renderer that keeps them.
     struct Capture : Renderer {
       std::vector<Vertex> vertices;
-      void drawTriangles(TextureId id, std::span<const Vertex> v, std::span<const int>) override {
+      void onDrawTriangles(TextureId id, std::span<const Vertex> v, std::span<const int>) override {
         if (id != kNoTexture) vertices.assign(v.begin(), v.end());
       }
       void onBeginFrame(Color) override {}

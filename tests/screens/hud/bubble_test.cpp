@@ -175,6 +175,37 @@ TEST_F(BubbleTest, AReusedBubbleWrapsAndTypesItsNewMessage) {
   EXPECT_TRUE(bubble->gameObject()->activeSelf());  // the first message's hide does not cut it short
 }
 
+TEST_F(BubbleTest, ABubbleIsSizedToItsTextWhichSitsInItsMiddle) {
+  struct Case {
+    const char* what;
+    vorn::res_Location language;
+    std::string msg;
+  };
+  const Case cases[] = {
+      {"a word", vorn::res_Location_en, "Hi!"},
+      {"an English sentence over lines", vorn::res_Location_en,
+       "The tide is turning. Better gather driftwood before the storm."},
+      {"two Chinese glyphs", vorn::res_Location_ch, "好的"},
+      {"a Chinese sentence over lines", vorn::res_Location_ch, "潮水在变化，暴风雨来之前最好先去收集一些漂流木吧，快点。"},
+  };
+  float wordWidth = 0;
+  for (const Case& c : cases) {
+    vorn::Global::m_curLanguage = c.language;
+    bubble->showText(c.msg, 3, false);
+    step(0.6f);
+    ASSERT_EQ(shown(), bubble->m_showText) << c.what;
+    const engine::Vec2 size = bubble->getSize();
+    const engine::Vec2 text = bubble->m_textMesh->worldSize();
+    // The widest line with a margin on either side, the same on both.
+    EXPECT_GE(size.x, text.x + 0.2f) << c.what;
+    EXPECT_LE(size.x, std::max(text.x + 0.5f, 0.8f)) << c.what;
+    EXPECT_NEAR(bubble->m_textMesh->transform().localPosition().x, -text.x / 2, 1e-4) << c.what;
+    if (wordWidth == 0) wordWidth = size.x;
+  }
+  EXPECT_LT(wordWidth, 1.0f) << "a word is not a bar";
+  vorn::Global::m_curLanguage = vorn::res_Location_en;
+}
+
 TEST_F(BubbleTest, ChineseWrapsByTheChineseRule) {
   vorn::Global::m_curLanguage = vorn::res_Location_ch;
   engine::Ref<TalkOverHead> kept = bubble;

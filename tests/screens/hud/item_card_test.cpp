@@ -11,7 +11,7 @@ using vorn::Common::GameData;
 namespace hud_test {
 namespace {
 
-constexpr int kRoastMeat = 52;  // made at the cooking station, level 0
+constexpr int kRoastMeat = 52;  // made at the cooking station, level 0; the jungle merchant sells it
 constexpr int kPickaxe = 300;   // made at the mechanical station, level 0; the peddler outside sells it
 constexpr int kLeather = 6;     // not made anywhere
 const std::string kRed = "<color=#DC143C>";
@@ -20,19 +20,34 @@ std::string shown(engine::ui::Text* line) { return line && line->gameObject()->a
 
 class ItemCardTest : public MapScreensTest {};
 
-TEST_F(ItemCardTest, ThePeddlerSellsAPickaxeOnlyWhileTheFieldOutsideIsUnlocked) {
-  unlockOnly({"CaveOut"});
-  itemDesView* locked = openCard(kPickaxe, itemDesView::Form::full);
-  EXPECT_EQ(shown(locked->m_shopA.get()), "You can make it with " + kRed + "Mechanical Station</color>");
-  EXPECT_EQ(shown(locked->m_shopB.get()), "(hidden)");
-  locked->keyExit();
-  frames(1);
+// The shipped map descriptions: each trader's shop line shows only while his map is unlocked;
+// until then the bench that makes the item has the first line.
+TEST_F(ItemCardTest, TheShippedTradersSellOnlyWhileTheirMapIsUnlocked) {
+  const struct {
+    const char* map;
+    int item;
+    std::string trader, area, bench;
+  } cases[] = {
+      {"CaveOutSide", kPickaxe, "Old Wen the Peddler", "Survivor Camp", "Mechanical Station"},
+      {"Jungle_03", kRoastMeat, "Jungle Merchant", "Coastal Forest", "Cooking Station"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.map);
+    unlockOnly({"CaveOut"});
+    itemDesView* locked = openCard(c.item, itemDesView::Form::full);
+    EXPECT_EQ(shown(locked->m_shopA.get()), "You can make it with " + kRed + c.bench + "</color>");
+    EXPECT_EQ(shown(locked->m_shopB.get()), "(hidden)");
+    locked->keyExit();
+    frames(1);
 
-  unlockOnly({"CaveOut", "CaveOutSide"});
-  itemDesView* open = openCard(kPickaxe, itemDesView::Form::full);
-  EXPECT_EQ(shown(open->m_shopA.get()), "You can get it from " + kRed + "Old Wen the Peddler</color> on the " + kRed +
-                                            "Survivor Camp</color>");
-  EXPECT_EQ(shown(open->m_shopB.get()), "You can make it with " + kRed + "Mechanical Station</color>");
+    unlockOnly({"CaveOut", c.map});
+    itemDesView* open = openCard(c.item, itemDesView::Form::full);
+    EXPECT_EQ(shown(open->m_shopA.get()),
+              "You can get it from " + kRed + c.trader + "</color> on the " + kRed + c.area + "</color>");
+    EXPECT_EQ(shown(open->m_shopB.get()), "You can make it with " + kRed + c.bench + "</color>");
+    open->keyExit();
+    frames(1);
+  }
 }
 
 struct LinesCase {

@@ -18,6 +18,8 @@ using vorn::Common::GameData;
 namespace hud_test {
 namespace {
 
+constexpr const char* kTraderPicture = "ui/common/minimap/mapicon_13";
+
 class MinMapTest : public MapScreensTest {
  protected:
   void TearDown() override {
@@ -38,17 +40,17 @@ class MinMapTest : public MapScreensTest {
     frames(1);
     return root->getComponent<MapScript>();
   }
-  // The shown copies of a marker template beside it.
-  static std::vector<engine::GameObject*> copiesOf(const engine::GameObject* marker) {
+  // The shown copies of a marker template beside it: those with the template's picture, or with
+  // `picture` where the copy wears its own (a trader's).
+  static std::vector<engine::GameObject*> copiesOf(const engine::GameObject* marker, std::string picture = "") {
     std::vector<engine::GameObject*> out;
     const engine::GameObject* parent = marker->parent();
-    // Copies come after the templates; each is shown and has the template's picture.
     const auto* look = marker->getComponent<engine::ui::Image>();
+    if (picture.empty() && look) picture = look->sprite();
     for (size_t i = 0; i < parent->childCount(); ++i) {
       engine::GameObject* c = parent->child(i);
       const auto* image = c->getComponent<engine::ui::Image>();
-      if (c != marker && c->activeSelf() && image && look && c->getComponent<engine::ui::Button>() &&
-          (image->sprite() == look->sprite() || image->sprite() == "ui/common/minimap/mapicon_13"))
+      if (c != marker && c->activeSelf() && image && c->getComponent<engine::ui::Button>() && image->sprite() == picture)
         out.push_back(c);
     }
     return out;
@@ -83,25 +85,27 @@ TEST_F(MinMapTest, TheForestsExitsTraderAndTaskPlaces) {
   EXPECT_EQ(view->m_mapName->text(), "Coastal Forest");
   EXPECT_EQ(view->mapName->text(), "Coastal Forest");
 
-  // Four exits, each with the plain marker of an exit to the world (no room, no cave here).
+  // Four exits, each with the plain marker of an exit to the world (no room, no cave here), and
+  // the jungle merchant with the trader's marker.
   const auto exits = copiesOf(view->m_entranceFlag.get());
   ASSERT_EQ(exits.size(), 4u);
   EXPECT_TRUE(view->m_entranceFlag->parent()->findChild("to_Jungle_04"));
   std::vector<std::string> messages;
   for (engine::GameObject* exit : exits) messages.push_back(pressed(*view, exit));
   EXPECT_NE(std::find(messages.begin(), messages.end(), "Go to Dense Jungle"), messages.end());
+  const auto traders = copiesOf(view->m_npcFlag.get(), kTraderPicture);
+  ASSERT_EQ(traders.size(), 1u);
+  EXPECT_EQ(pressed(*view, traders.front()), GameData::getMsgBykeyStr("key_collect_jungleTraderDes"));
   // The task's two places that the scene has; "#" is ignored and the missing one skipped.
   EXPECT_EQ(copiesOf(view->m_mainTaskFlag.get()).size(), 2u);
-  EXPECT_TRUE(copiesOf(view->m_npcFlag.get()).empty());
 }
 
 TEST_F(MinMapTest, ATraderHasItsOwnMarkerAndTellsWhoItIs) {
   MapScript* ms = loadMap("CaveOutSide");
   ASSERT_TRUE(ms);
   minMap* view = openOn(ms, ms->entryPosition(0));
-  const auto people = copiesOf(view->m_npcFlag.get());
+  const auto people = copiesOf(view->m_npcFlag.get(), kTraderPicture);
   ASSERT_EQ(people.size(), 1u);
-  EXPECT_EQ(people.front()->getComponent<engine::ui::Image>()->sprite(), "ui/common/minimap/mapicon_13");
   EXPECT_EQ(pressed(*view, people.front()), GameData::getMsgBykeyStr("key_collect_traderDes"));
 }
 
