@@ -19,7 +19,6 @@ struct State {
   std::vector<Layer> layers;
   int nextHandle = 1;
   Renderer* main = nullptr;
-  std::unique_ptr<SdlRenderer> offscreen;
 };
 
 State& state() {
@@ -55,11 +54,12 @@ void setMainRenderer(Renderer* renderer) { state().main = renderer; }
 Renderer* mainRenderer() { return state().main; }
 
 bool captureScreenshot(const std::filesystem::path& file) {
-  auto& s = state();
-  if (!s.offscreen) s.offscreen = SdlRenderer::createOffscreen();
-  if (!s.offscreen) return false;
-  drawFrame(*s.offscreen);
-  return s.offscreen->saveScreenshot(file);
+  // A renderer of its own for each shot: shots are far apart and each of another scene, and a
+  // renderer kept between them kept the scaled copies and pictures of every shot, megabytes a shot.
+  auto offscreen = SdlRenderer::createOffscreen();
+  if (!offscreen) return false;
+  drawFrame(*offscreen);
+  return offscreen->saveScreenshot(file);
 }
 
 }  // namespace engine::drawing

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/process_stats.hpp"
+#include "engine/render/frame_drawing.hpp"
 #include "engine/render/sdl_renderer.hpp"
 
 namespace engine {
@@ -65,6 +67,27 @@ TEST(OffscreenRenderer, RectanglesSharingAFractionalEdgeLeaveNoGap) {
     for (int x = static_cast<int>(start) + 2; x < static_cast<int>(edge + 24); ++x)
       EXPECT_EQ(r->pixelAt(x, 30), Color::white()) << "pair " << i << " x " << x;
   }
+}
+
+// Screenshots of a long scenario are hours apart, each of a different scene: nothing drawn for
+// one stays in memory after it. A kept screenshot renderer kept the scaled copies of every shot
+// up to its budget of many megabytes: a week-long run's heap grew by megabytes a day.
+TEST(Screenshots, KeepNothingOfAShotInMemoryAfterIt) {
+  const TextureId picture = textures::find("ui/Toast");
+  ASSERT_GT(textures::info(picture).width, 0);
+  int shot = 0;
+  const int layer = drawing::addLayer(drawing::kOverlayLayer, [&](Renderer& r) {
+    // A stretched image of another size each shot: a scaled copy of its own (about 1.5 MB).
+    r.drawImage(picture, QuadFrame::fromRect({10, 10, 900.0f - 7.0f * static_cast<float>(shot), 500}), Color::white());
+  });
+  const auto file = std::filesystem::temp_directory_path() / "engine_render_screenshots_test.png";
+  ASSERT_TRUE(drawing::captureScreenshot(file));  // the first shot may set up what every shot needs
+  const size_t before = process_stats::heapKilobytes().value_or(0);
+  for (shot = 1; shot <= 20; ++shot) ASSERT_TRUE(drawing::captureScreenshot(file));
+  const size_t after = process_stats::heapKilobytes().value_or(0);
+  drawing::removeLayer(layer);
+  std::filesystem::remove(file);
+  EXPECT_LT(after, before + 4096) << "twenty shots kept " << (after - before) << " KB";
 }
 
 }  // namespace
