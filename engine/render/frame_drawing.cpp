@@ -1,5 +1,7 @@
 #include "engine/render/frame_drawing.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -59,7 +61,14 @@ bool captureScreenshot(const std::filesystem::path& file) {
   auto offscreen = SdlRenderer::createOffscreen();
   if (!offscreen) return false;
   drawFrame(*offscreen);
-  return offscreen->saveScreenshot(file);
+  const bool saved = offscreen->saveScreenshot(file);
+  offscreen.reset();
+#if defined(__GLIBC__)
+  // The shot's copies and pictures, tens of megabytes freed at once, go back to the system: left
+  // to the allocator they stay resident, and a long run's memory climbs with its largest shots.
+  malloc_trim(0);
+#endif
+  return saved;
 }
 
 }  // namespace engine::drawing
