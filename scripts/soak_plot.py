@@ -62,22 +62,14 @@ def _panel(svg, corner, title, unit, points, colour, limits):
     _text(svg, x0 - 8, y0 - 12, unit, 12, "end")
 
 
-def draw_plot(path, rows, caption, memory_growth, cpu_drift):
-    """rows: (day, resident memory in MB, processor seconds of that day), day 1 first; the
-    memory may grow by memory_growth over day 1's, the last day's time stray by cpu_drift from
-    day 2's."""
+def draw_plot(path, rows, caption, memory_limits, cpu_limits):
+    """rows: (day, resident memory in MB, processor seconds of that day), day 1 first; the limits:
+    (value, label) lines the report holds each figure to."""
     svg = Svg(WIDTH, HEIGHT)
     svg.fill(rect(0, 0, WIDTH, HEIGHT), palette.PAPER)
     _text(svg, WIDTH / 2, 30, "Long run: " + caption, 17, weight="bold")
     memory = [(d, m) for d, m, _ in rows]
     cpu = [(d, c) for d, _, c in rows]
-    memory_limit = [(memory[0][1] * (1 + memory_growth), "day 1 + %d %%" % round(memory_growth * 100))]
-    cpu_limits = []
-    if len(cpu) >= 2:
-        second = cpu[1][1]
-        share = round(cpu_drift * 100)
-        cpu_limits = [(second * (1 + cpu_drift), "day 2 + %d %%" % share), (second * (1 - cpu_drift), "day 2 - %d %%" % share)]
-    _panel(svg, PANELS[0], "Resident memory at 06:00", "MB", memory, palette.SEA, memory_limit)
+    _panel(svg, PANELS[0], "Resident memory at 06:00", "MB", memory, palette.SEA, memory_limits)
     _panel(svg, PANELS[1], "Processor time of the day", "s", cpu, palette.ORANGE, cpu_limits)
     svg.write(path)
-

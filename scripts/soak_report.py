@@ -5,11 +5,14 @@ each day kept, writes the per-day table (CSV) and the plot (PNG), prints both an
 and exits 1 when a check fails:
 
 - the run ended well and played every day;
-- resident memory and the heap in use: after day 1 each grows by no more than 5 % over the rest
-  of the run;
+- the heap in use: no day after day 1 holds more than 5 % over day 1's; resident memory, which
+  rises and falls with what the allocator (and under the sanitizers, their quarantine of freed
+  memory) holds on to: the median of the last three days no more than 5 % over day 1's;
 - live game objects, components, tweens, timers, routines, broadcast and clock listeners: each
   back to its day-1 value, within a small margin; open files exactly as on day 1;
-- processor time of a day: the last within 10 % of the second (the first visits every map once);
+- processor time of a day: the median of the last three days no more than 10 % over the median of
+  days 2-4 (the first visits every map once; the weather and the machine's other work move a
+  single day by more than that, a list that only grows moves the median of the late days up);
 - no error line but those the scenario expects (tests/soak/expected_errors.txt), and no finding
   of the sanitizers;
 - the saves: the day counter one further each day; nothing the player owns (goods in the
@@ -130,14 +133,32 @@ def check_saves(saves, spending, findings):
             findings.append("day %d: companions gone from the save: %s" % (day, ", ".join(sorted(gone))))
 
 
+def median(values):
+    ordered = sorted(values)
+    mid = len(ordered) // 2
+    return ordered[mid] if len(ordered) % 2 else (ordered[mid - 1] + ordered[mid]) / 2
+
+
+def late_days(count):
+    """The last three days played after day 1 (fewer in a shorter run)."""
+    return range(max(2, count - 2), count + 1)
+
+
+def memory_limit(days):
+    return days[1]["rss_kb"] * (1 + MEMORY_GROWTH)
+
+
+def cpu_limit(days, count):
+    """What the late days' median may reach, or None in a run too short to tell a drift."""
+    if count < 5:
+        return None
+    return median([days[d]["cpu_day"] for d in range(2, 5)]) * (1 + CPU_DRIFT)
+
+
 def check_figures(days, count, findings):
     first = days[1]
-    rss_limit = first["rss_kb"] * (1 + MEMORY_GROWTH)
     for day in range(2, count + 1):
         f = days[day]
-        if f["rss_kb"] > rss_limit:
-            findings.append("day %d: resident memory %d KB, more than 5 %% over day 1's %d KB" %
-                            (day, f["rss_kb"], first["rss_kb"]))
         if f["heap_kb"] > first["heap_kb"] * (1 + MEMORY_GROWTH):
             findings.append("day %d: heap in use %d KB, more than 5 %% over day 1's %d KB" %
                             (day, f["heap_kb"], first["heap_kb"]))
@@ -146,11 +167,17 @@ def check_figures(days, count, findings):
                 findings.append("day %d: %s %d, day 1 had %d" % (day, name, f[name], first[name]))
         if f["fds"] != first["fds"]:
             findings.append("day %d: %d open files, day 1 had %d" % (day, f["fds"], first["fds"]))
-    if count >= 3:
-        second, last = days[2]["cpu_day"], days[count]["cpu_day"]
-        if abs(last - second) > CPU_DRIFT * second:
-            findings.append("day %d took %.2f s of processor time, day 2 %.2f s: more than 10 %% apart" %
-                            (count, last, second))
+    if count >= 2:
+        late = median([days[d]["rss_kb"] for d in late_days(count)])
+        if late > memory_limit(days):
+            findings.append("days %d-%d: resident memory %d KB (median), more than 5 %% over day 1's %d KB" %
+                            (late_days(count)[0], count, late, first["rss_kb"]))
+    limit = cpu_limit(days, count)
+    if limit is not None:
+        late = median([days[d]["cpu_day"] for d in late_days(count)])
+        if late > limit:
+            findings.append("days %d-%d took %.2f s of processor time a day (median), more than 10 %% over "
+                            "days 2-4's %.2f s" % (count - 2, count, late, limit / (1 + CPU_DRIFT)))
 
 
 def write_csv(path, days, count, saves):
@@ -225,8 +252,11 @@ def main():
     if 0 in days and played >= 1:
         check_figures(days, played, findings)
         write_csv(a.csv, days, played, saves)
+        limit = cpu_limit(days, played)
         draw_plot(a.plot, [(d, days[d]["rss_kb"] / 1024, days[d]["cpu_day"]) for d in range(1, played + 1)],
-                  "%s%d game days" % ("sanitizers, " if a.sanitized else "", played), MEMORY_GROWTH, CPU_DRIFT)
+                  "%s%d game days" % ("sanitizers, " if a.sanitized else "", played),
+                  [(memory_limit(days) / 1024, "day 1 + 5 %")],
+                  [(limit, "days 2-4 + 10 %")] if limit is not None else [])
         print("== the days (%s)" % a.csv)
         print_table(a.csv)
         print("   plot: %s" % a.plot)
